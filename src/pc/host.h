@@ -1,0 +1,106 @@
+// The one interface between the emulated PC and the machine it runs on. A host delivers
+// input, shows frames, sounds the speaker and tells the time; every DOS and BIOS rule
+// lives in pc/, so a host never needs to know them, and never knows the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "text/codepage.h"
+
+namespace pc {
+
+constexpr int screen_columns = 80;
+constexpr int screen_rows = 25;
+constexpr int video_bytes = screen_columns * screen_rows * 2;  // page 0 of B800h
+
+// What the screen shows at one moment. Video memory is the truth; the mouse pointer is an
+// overlay that a host draws itself (the driver's text pointer: attribute XOR 77h).
+struct Frame {
+  std::array<std::uint8_t, video_bytes> video{};  // cell k at 2k (character) and 2k+1 (attribute)
+  text::Font font = text::Font::Builtin;
+  std::uint16_t cursor_shape = 0x0607;            // the BIOS cursor shape (CX)
+  int cursor_column = 1, cursor_row = 1;          // 1-based, as the console counts
+  bool pointer_visible = false;                   // the driver's hide counter is zero
+  int pointer_column = 0, pointer_row = 0;        // 0-based mouse cell, clamped by the driver
+
+  // The hardware cursor is drawn unless bit 5 of the start line hides it.
+  bool cursor_visible() const { return (cursor_shape & 0x2000) == 0; }
+  std::uint8_t character(int column, int row) const { return video[2 * (row * screen_columns + column)]; }
+  std::uint8_t attribute(int column, int row) const { return video[2 * (row * screen_columns + column) + 1]; }
+};
+
+// The text pointer's look over a cell: the character unchanged, the attribute inverted.
+constexpr std::uint8_t pointer_attribute(std::uint8_t attribute) {
+  return static_cast<std::uint8_t>((attribute & 0x77) ^ 0x77);
+}
+
+// Buttons as the driver's word: bit 0 left, bit 1 right, bit 2 middle.
+enum Button : std::uint16_t { left_button = 1, right_button = 2, middle_button = 4 };
+
+// Where a host sends its input. Positions are absolute, in the driver's virtual pixels
+// (8 per cell: x 0..639, y 0..199); the driver clamps them into its limits when read.
+class InputSink {
+ public:
+  virtual ~InputSink() = default;
+  virtual void pointer_moved(int x, int y) = 0;
+  virtual void buttons_changed(std::uint16_t buttons) = 0;
+  // One byte of the keyboard buffer, in the game's code page. An extended key is two
+  // bytes: 0, then its scan code.
+  virtual void key_typed(std::uint8_t byte) = 0;
+};
+
+// Whether a mouse driver answers the game.
+enum class PointingDevice {
+  driver,        // a driver is resident from the start
+  needs_driver,  // a pointing device is there, but answers only once "mouse.exe" has run
+  none,          // nothing ever answers
+};
+
+// How the program ended, for the host to leave its screen the right way.
+enum class Ending {
+  quit,    // quit_game: the ordinary text screen restored
+  halt,    // halt_game: the last screen stays as it is
+  script,  // a replay script ran out
+};
+
+// Thrown by a host from poll, wait or delay when the player ends the program from outside
+// the game (closes the window, presses Ctrl-C, the terminal hangs up). It unwinds to main,
+// which finishes the host with `ending`.
+struct HostClosed {
+  Ending ending = Ending::halt;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual PointingDevice pointing_device() const = 0;
+
+  // Hands over the input that has arrived, without waiting. Called on every read of the
+  // mouse and every key test; it must be cheap.
+  virtual void poll(InputSink& sink) = 0;
+
+  // Shows a frame. Called when the game starts waiting and the screen has changed.
+  virtual void present(const Frame& frame) = 0;
+
+  // The game is waiting and nothing new has come: block until input arrives or a short
+  // while passes, then hand the input over. `for_key` says a key read waits on an empty
+  // buffer (a scripted host moves its clock to the next command there).
+  virtual void wait(InputSink& sink, bool for_key) = 0;
+
+  // A pause of the game's own (Delay): the host keeps taking input meanwhile.
+  virtual void delay(InputSink& sink, int milliseconds) = 0;
+
+  // The speaker: a tone of `hz` until silenced.
+  virtual void tone(int hz) = 0;
+  virtual void silence() = 0;
+
+  // Microseconds since midnight, local time (DOS's time of day).
+  virtual std::int64_t time_of_day_us() = 0;
+
+  // The program ends: leave the screen as `ending` says. Called once, last.
+  virtual void finish(Ending ending, const Frame& last_frame) = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,151 @@
+// Build step: makes the 8x16 bitmaps of the screen's two fonts from the console fonts that
+// Debian ships, as C++ source, so the program never needs a font file at run time.
+//
+//   make_font_tables IBM_FONT.psf.gz CZECH_FONT.psf.gz OUT.cpp
+//
+// Code page 437 comes whole from the IBM VGA font. The Czech page takes its accented
+// letters from the Czech font and everything else, box lines included, from the IBM font.
+// Every byte of both pages must find its glyph, or the build stops.
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "text/glyph_tables.h"
+
+namespace {
+
+using Bitmap = std::array<std::uint8_t, 16>;
+
+struct ConsoleFont {
+  std::vector<Bitmap> glyphs;
+  std::map<char32_t, int> glyph_of;  // code point -> glyph index, from the font's own table
+};
+
+std::vector<std::uint8_t> read_gzip(const std::string& path) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (!file) throw std::runtime_error(path + ": cannot open");
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[4096];
+  int n;
+  while ((n = gzread(file, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+  const bool failed = n < 0;
+  gzclose(file);
+  if (failed) throw std::runtime_error(path + ": cannot decompress");
+  return bytes;
+}
+
+// PSF version 1: a 4-byte header (36h 04h, mode, bytes per glyph), 256 or 512 glyphs, then
+// for a font with a Unicode table one entry per glyph: 16-bit code points, FFFEh before
+// combining sequences (not used here), FFFFh at the end.
+ConsoleFont read_psf1(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = read_gzip(path);
+  if (bytes.size() < 4 || bytes[0] != 0x36 || bytes[1] != 0x04)
+    throw std::runtime_error(path + ": not a PSF1 font");
+  const int mode = bytes[2], height = bytes[3];
+  if (height != 16) throw std::runtime_error(path + ": glyphs are not 16 rows high");
+  if ((mode & 0x02) == 0) throw std::runtime_error(path + ": no Unicode table");
+  const int count = (mode & 0x01) ? 512 : 256;
+  std::size_t at = 4;
+  if (bytes.size() < at + static_cast<std::size_t>(count) * 16) throw std::runtime_error(path + ": truncated");
+
+  ConsoleFont font;
+  font.glyphs.resize(count);
+  for (auto& glyph : font.glyphs)
+    for (auto& row : glyph) row = bytes[at++];
+
+  auto next = [&]() -> unsigned {
+    if (at + 2 > bytes.size()) throw std::runtime_error(path + ": truncated Unicode table");
+    const unsigned value = bytes[at] | (bytes[at + 1] << 8);
+    at += 2;
+    return value;
+  };
+  for (int index = 0; index < count; ++index) {
+    bool in_sequence = false;
+    for (unsigned c; (c = next()) != 0xFFFF;) {
+      if (c == 0xFFFE) in_sequence = true;
+      else if (!in_sequence) font.glyph_of.emplace(c, index);
+    }
+  }
+  return font;
+}
+
+// Accented Latin letters: what the Czech font is taken for.
+bool is_accented_letter(char32_t c) {
+  return c >= 0x00C0 && c <= 0x017F && c != 0x00D7 && c != 0x00DF && c != 0x00F7;
+}
+
+const Bitmap* find(const ConsoleFont& font, char32_t c) {
+  const auto it = font.glyph_of.find(c);
+  return it == font.glyph_of.end() ? nullptr : &font.glyphs[it->second];
+}
+
+using Page = std::array<Bitmap, 256>;
+
+Page make_page(const std::array<char32_t, 256>& code_points, const ConsoleFont& ibm,
+               const ConsoleFont* czech, const char* name, std::string& missing) {
+  Page page{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const char32_t c = code_points[byte];
+    const Bitmap* glyph = czech && is_accented_letter(c) ? find(*czech, c) : find(ibm, c);
+    if (glyph) page[byte] = *glyph;
+    else {
+      char line[64];
+      std::snprintf(line, sizeof line, "%s byte %02Xh (U+%04X)\n", name, byte, static_cast<unsigned>(c));
+      missing += line;
+    }
+  }
+  return page;
+}
+
+void write_page(std::ofstream& out, const char* name, const Page& page) {
+  out << "const std::array<std::array<std::uint8_t, 16>, 256> " << name << " = {{\n";
+  for (const Bitmap& glyph : page) {
+    out << "    {{";
+    for (int row = 0; row < 16; ++row) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", glyph[row]);
+      out << (row ? ", " : "") << hex;
+    }
+    out << "}},\n";
+  }
+  out << "}};\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s IBM_FONT.psf.gz CZECH_FONT.psf.gz OUT.cpp\n", argv[0]);
+    return 2;
+  }
+  try {
+    const ConsoleFont ibm = read_psf1(argv[1]);
+    const ConsoleFont czech = read_psf1(argv[2]);
+    std::string missing;
+    const Page builtin_page = make_page(text::cp437_glyphs, ibm, nullptr, "code page 437", missing);
+    const Page czech_page = make_page(text::kamenicky_glyphs, ibm, &czech, "Czech page", missing);
+    if (!missing.empty()) {
+      std::fprintf(stderr, "make_font_tables: no glyph for\n%s", missing.c_str());
+      return 1;
+    }
+    std::ofstream out(argv[3]);
+    out << "// Generated by make_font_tables from " << argv[1] << " and " << argv[2] << ".\n"
+        << "#include \"vga/font_tables/font_tables.h\"\n\nnamespace vga::font_tables {\n\n";
+    write_page(out, "builtin", builtin_page);
+    write_page(out, "czech", czech_page);
+    out << "}  // namespace vga::font_tables\n";
+    out.close();
+    if (!out) throw std::runtime_error(std::string(argv[3]) + ": cannot write");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_font_tables: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,75 @@
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "vga/vga.h"
+
+namespace vga {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+
+void on_png_warning(png_structp, png_const_charp) {}
+
+// libpng reports errors by longjmp, so this frame holds nothing that needs destroying:
+// the rows are filled one at a time into a buffer the caller owns.
+bool encode(std::FILE* file, std::span<const Argb, pixel_count> pixels, int scale,
+            std::vector<png_byte>& row, std::string& error) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, width * scale, height * scale, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    png_byte* out = row.data();
+    for (int x = 0; x < width; ++x) {
+      const Argb pixel = pixels[y * width + x];
+      for (int k = 0; k < scale; ++k) {
+        *out++ = static_cast<png_byte>(pixel >> 16);
+        *out++ = static_cast<png_byte>(pixel >> 8);
+        *out++ = static_cast<png_byte>(pixel);
+      }
+    }
+    for (int k = 0; k < scale; ++k) png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+void write_png(const std::filesystem::path& path, std::span<const Argb, pixel_count> pixels, int scale) {
+  if (scale < 1) throw std::invalid_argument("PNG scale must be at least 1, not " + std::to_string(scale));
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) throw std::runtime_error(path.string() + ": cannot create file");
+  std::vector<png_byte> row(static_cast<std::size_t>(width) * scale * 3);
+  std::string error = "out of memory";
+  if (!encode(file.get(), pixels, scale, row, error))
+    throw std::runtime_error(path.string() + ": cannot write PNG: " + error);
+  if (std::fclose(file.release()) != 0) throw std::runtime_error(path.string() + ": cannot write file");
+}
+
+void write_png(const std::filesystem::path& path, const pc::Frame& frame, int scale, bool draw_pointer) {
+  const std::vector<Argb> pixels = render(frame, Phase{}, draw_pointer);
+  write_png(path, std::span<const Argb, pixel_count>(pixels.data(), pixel_count), scale);
+}
+
+}  // namespace vga

@@ -1,0 +1,66 @@
+// The picture of VGA text mode 3: 720x400 pixels, 80x25 cells of 9x16, an 8x16 font, the
+// 16 colours and the blink of the hardware. The window host shows it; PNG files are it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "pc/host.h"
+#include "text/codepage.h"
+
+namespace vga {
+
+inline constexpr int cell_width = 9;
+inline constexpr int cell_height = 16;
+inline constexpr int width = pc::screen_columns * cell_width;  // 720
+inline constexpr int height = pc::screen_rows * cell_height;   // 400
+inline constexpr int pixel_count = width * height;
+
+using Argb = std::uint32_t;  // 0xAARRGGBB, alpha always FF
+
+// The VGA's default DAC values for the 16 text colours.
+inline constexpr std::array<Argb, 16> palette = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+// The 8x16 bitmap of a byte in a font: 16 rows from the top, bit 7 the leftmost pixel.
+std::span<const std::uint8_t, cell_height> glyph_bitmap(text::Font font, std::uint8_t byte);
+
+// Where the two blink cycles of the hardware stand. Glyphs with attribute bit 7 are shown
+// only while `blink_on`; the text cursor only while `cursor_on`.
+struct Phase {
+  bool blink_on = true;
+  bool cursor_on = true;
+};
+
+// The phase at `microseconds` after the display started (70 Hz; the cursor flips every 8
+// frames, blinking glyphs every 16), and the time of the next flip of either after it.
+Phase phase_at(std::int64_t microseconds);
+std::int64_t next_phase_change(std::int64_t microseconds);
+
+// Whether anything on the frame changes with the phase: a blinking cell or a visible cursor.
+bool shows_blink(const pc::Frame& frame);
+
+// Paints `frame` into `pixels` (row by row, `width` pixels a row): video memory in the
+// frame's font, the text cursor when its shape makes it visible, and the mouse pointer's
+// inverted cell when `draw_pointer` and the frame's pointer is visible.
+void render(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, Phase phase = {},
+            bool draw_pointer = true);
+std::vector<Argb> render(const pc::Frame& frame, Phase phase = {}, bool draw_pointer = true);
+
+// Writes `frame` as an RGB PNG of (720*scale)x(400*scale) pixels, in the on phase of both
+// blinks (set bit 5 of the frame's cursor shape to leave the cursor out). Throws
+// std::invalid_argument for a scale below 1 and std::runtime_error when the file cannot be
+// written.
+void write_png(const std::filesystem::path& path, const pc::Frame& frame, int scale = 1,
+               bool draw_pointer = false);
+
+// Writes an already painted picture (`pixel_count` pixels) the same way.
+void write_png(const std::filesystem::path& path, std::span<const Argb, pixel_count> pixels,
+               int scale = 1);
+
+}  // namespace vga

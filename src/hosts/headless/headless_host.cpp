@@ -1,0 +1,88 @@
+#include "hosts/headless/headless_host.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace hosts {
+
+namespace {
+
+constexpr std::int64_t poll_cost_us = 10;
+constexpr std::int64_t morning_us = 8LL * 3600 * 1000 * 1000;  // the virtual day starts at 8:00
+constexpr auto stuck_after = std::chrono::seconds(10);
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(ReplayScript script, pc::PointingDevice device,
+                           std::function<void(const std::string&)> screen_writer)
+    : script_(std::move(script)), device_(device), screen_writer_(std::move(screen_writer)) {
+  watchdog_ = std::thread([this] {
+    std::uint64_t seen = polls_.load();
+    auto last_change = std::chrono::steady_clock::now();
+    while (!finished_.load()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const std::uint64_t now_seen = polls_.load();
+      const auto now = std::chrono::steady_clock::now();
+      if (now_seen != seen) {
+        seen = now_seen;
+        last_change = now;
+      } else if (now - last_change > stuck_after) {
+        std::fputs("vrbol: the game stopped polling for 10 seconds; replay stopped\n", stderr);
+        std::_Exit(3);
+      }
+    }
+  });
+}
+
+HeadlessHost::~HeadlessHost() {
+  finished_ = true;
+  watchdog_.join();
+}
+
+void HeadlessHost::run_due(pc::InputSink& sink) {
+  while (next_ < script_.commands.size() && script_.commands[next_].at_us <= clock_us_) {
+    const ScriptCommand& c = script_.commands[next_++];
+    switch (c.kind) {
+      case ScriptCommand::Kind::move:
+        sink.pointer_moved(c.column * 8, c.row * 8);
+        break;
+      case ScriptCommand::Kind::buttons:
+        sink.buttons_changed(c.buttons);
+        break;
+      case ScriptCommand::Kind::key:
+        sink.key_typed(c.byte);
+        break;
+      case ScriptCommand::Kind::wait:
+        break;
+      case ScriptCommand::Kind::screen:
+        screen_writer_(c.file);
+        break;
+    }
+  }
+  if (clock_us_ >= script_.end_us) throw pc::HostClosed{pc::Ending::script};
+}
+
+void HeadlessHost::advance(pc::InputSink& sink, std::int64_t us) {
+  clock_us_ += us;
+  polls_.fetch_add(1, std::memory_order_relaxed);
+  run_due(sink);
+}
+
+void HeadlessHost::poll(pc::InputSink& sink) { advance(sink, poll_cost_us); }
+
+void HeadlessHost::wait(pc::InputSink& sink, bool for_key) {
+  if (!for_key) return;  // the clock moves with the polls themselves
+  const std::int64_t next = next_ < script_.commands.size() ? script_.commands[next_].at_us : script_.end_us;
+  advance(sink, std::max<std::int64_t>(next - clock_us_, poll_cost_us));
+}
+
+void HeadlessHost::delay(pc::InputSink& sink, int milliseconds) { advance(sink, milliseconds * 1000LL); }
+
+std::int64_t HeadlessHost::time_of_day_us() { return morning_us + clock_us_; }
+
+void HeadlessHost::finish(pc::Ending, const pc::Frame&) { finished_ = true; }
+
+}  // namespace hosts

@@ -1,0 +1,183 @@
+#include "hosts/headless/replay_script.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "text/codepage.h"
+#include "text/kstring.h"
+
+namespace hosts {
+
+namespace {
+
+constexpr std::int64_t us_per_ms = 1000;
+
+const std::map<std::string, std::uint8_t>& named_keys() {
+  static const std::map<std::string, std::uint8_t> keys = {
+      {"ESC", 27}, {"ENTER", 13}, {"BACKSPACE", 8}, {"TAB", 9}, {"SPACE", 32}};
+  return keys;
+}
+
+// Extended keys: the game reads 0, then the scan code.
+const std::map<std::string, std::uint8_t>& extended_keys() {
+  static const std::map<std::string, std::uint8_t> keys = {
+      {"UP", 72},   {"DOWN", 80}, {"LEFT", 75}, {"RIGHT", 77}, {"HOME", 71}, {"END", 79},
+      {"PGUP", 73}, {"PGDN", 81}, {"INS", 82},  {"DEL", 83},   {"F1", 59},   {"F2", 60},
+      {"F3", 61},   {"F4", 62},   {"F5", 63},   {"F6", 64},    {"F7", 65},   {"F8", 66},
+      {"F9", 67},   {"F10", 68}};
+  return keys;
+}
+
+struct Parser {
+  ReplayScript script;
+  std::int64_t step_us = 50 * us_per_ms;
+  std::int64_t next_us = 50 * us_per_ms;
+  int line_number = 0;
+
+  [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_number, message); }
+
+  ScriptCommand& add(ScriptCommand::Kind kind) {
+    ScriptCommand c;
+    c.kind = kind;
+    c.at_us = next_us;
+    next_us += step_us;
+    script.commands.push_back(c);
+    return script.commands.back();
+  }
+
+  static int number(const std::string& word, bool& ok) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    ok = error == std::errc() && end == word.data() + word.size();
+    return value;
+  }
+
+  int whole(const std::string& word, int lowest, int highest, const char* what) const {
+    bool ok = false;
+    const int value = number(word, ok);
+    if (!ok || value < lowest || value > highest)
+      fail(std::string(what) + " must be a whole number from " + std::to_string(lowest) + " to " +
+           std::to_string(highest) + ", not '" + word + "'");
+    return value;
+  }
+
+  std::uint16_t button_word(const std::vector<std::string>& words, std::size_t at) const {
+    if (words.size() <= at) return 1;
+    if (words.size() > at + 1) fail("too many words");
+    const std::string& w = words[at];
+    if (w == "left") return 1;
+    if (w == "right") return 2;
+    if (w == "both") return 3;
+    if (w == "middle") return 4;
+    fail("unknown button '" + w + "' (left, right, both or middle)");
+  }
+
+  void add_character(char32_t c) {
+    const auto byte = text::byte_for_glyph(text::Font::Czech, c);
+    if (!byte || c < 32) fail("the game's code page has no key for this character");
+    add(ScriptCommand::Kind::key).byte = *byte;
+  }
+
+  void add_key(const std::string& word) {
+    if (auto it = named_keys().find(word); it != named_keys().end()) {
+      add(ScriptCommand::Kind::key).byte = it->second;
+      return;
+    }
+    if (auto it = extended_keys().find(word); it != extended_keys().end()) {
+      add(ScriptCommand::Kind::key).byte = 0;
+      add(ScriptCommand::Kind::key).byte = it->second;
+      return;
+    }
+    std::size_t i = 0;
+    const char32_t c = text::decode_utf8(word, i);
+    if (i != word.size()) fail("unknown key '" + word + "'");
+    add_character(c);
+  }
+
+  void add_typed(const std::string& rest) {
+    if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') fail("type needs \"TEXT\" in double quotes");
+    const std::string inner = rest.substr(1, rest.size() - 2);
+    for (std::size_t i = 0; i < inner.size();) {
+      if (inner[i] == '\\') {
+        if (i + 1 >= inner.size() || (inner[i + 1] != '"' && inner[i + 1] != '\\'))
+          fail("in type, only \\\" and \\\\ are escapes");
+        add_character(static_cast<unsigned char>(inner[i + 1]));
+        i += 2;
+        continue;
+      }
+      if (inner[i] == '"') fail("an unescaped \" inside type's text");
+      add_character(text::decode_utf8(inner, i));
+    }
+  }
+
+  void parse_line(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty() || words[0].front() == '#') return;
+    const std::string& command = words[0];
+    const auto expect = [&](std::size_t count) {
+      if (words.size() != count) fail(command + " takes " + std::to_string(count - 1) + " argument(s)");
+    };
+    if (command == "move" || command == "click") {
+      if (words.size() < 3) fail(command + " needs a column and a row");
+      const int column = whole(words[1], 0, 79, "the column");
+      const int row = whole(words[2], 0, 24, "the row");
+      if (command == "move") expect(3);
+      const std::uint16_t buttons = command == "click" ? button_word(words, 3) : 0;
+      ScriptCommand& move = add(ScriptCommand::Kind::move);
+      move.column = column;
+      move.row = row;
+      if (command == "click") {
+        add(ScriptCommand::Kind::buttons).buttons = buttons;
+        add(ScriptCommand::Kind::buttons).buttons = 0;
+      }
+    } else if (command == "press") {
+      add(ScriptCommand::Kind::buttons).buttons = button_word(words, 1);
+    } else if (command == "release") {
+      expect(1);
+      add(ScriptCommand::Kind::buttons).buttons = 0;
+    } else if (command == "key") {
+      expect(2);
+      add_key(words[1]);
+    } else if (command == "type") {
+      const std::size_t start = line.find("type") + 4;
+      std::string rest = line.substr(start);
+      rest.erase(0, rest.find_first_not_of(" \t"));
+      rest.erase(rest.find_last_not_of(" \t\r") + 1);
+      add_typed(rest);
+    } else if (command == "wait") {
+      expect(2);
+      const int ms = whole(words[1], 0, 86'400'000, "the time");
+      ScriptCommand& w = add(ScriptCommand::Kind::wait);
+      next_us = w.at_us + ms * us_per_ms;
+    } else if (command == "step") {
+      expect(2);
+      const int ms = whole(words[1], 0, 86'400'000, "the step");
+      next_us += (ms - step_us / us_per_ms) * us_per_ms;
+      step_us = ms * us_per_ms;
+    } else if (command == "screen") {
+      expect(2);
+      add(ScriptCommand::Kind::screen).file = words[1];
+    } else {
+      fail("unknown command '" + command + "'");
+    }
+  }
+};
+
+}  // namespace
+
+ReplayScript parse_replay_script(std::istream& in) {
+  Parser parser;
+  for (std::string line; std::getline(in, line);) {
+    ++parser.line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    parser.parse_line(line);
+  }
+  const std::int64_t last = parser.script.commands.empty() ? 0 : parser.script.commands.back().at_us;
+  parser.script.end_us = last + 1000 * us_per_ms;
+  return std::move(parser.script);
+}
+
+}  // namespace hosts

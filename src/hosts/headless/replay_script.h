@@ -1,0 +1,35 @@
+// Replay scripts: one command a line, each taking effect one step after the one before.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace hosts {
+
+struct ScriptCommand {
+  enum class Kind { move, buttons, key, wait, screen };
+  Kind kind = Kind::wait;
+  std::int64_t at_us = 0;        // virtual time at which it takes effect
+  int column = 0, row = 0;       // move
+  std::uint16_t buttons = 0;     // buttons
+  std::uint8_t byte = 0;         // key: one byte of the keyboard buffer
+  std::string file;              // screen
+};
+
+struct ScriptError : std::runtime_error {
+  ScriptError(int line, const std::string& message) : std::runtime_error(message), line(line) {}
+  int line;
+};
+
+struct ReplayScript {
+  std::vector<ScriptCommand> commands;  // in time order
+  std::int64_t end_us = 0;              // one second after the last command
+};
+
+// Parses a whole script; throws ScriptError for the first malformed line.
+ReplayScript parse_replay_script(std::istream& in);
+
+}  // namespace hosts

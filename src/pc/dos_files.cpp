@@ -1,0 +1,131 @@
+#include "pc/dos_files.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <system_error>
+
+namespace pc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool is_plain_file_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  return true;
+}
+
+FileReader::~FileReader() {
+  if (file_) std::fclose(file_);
+}
+
+std::uint8_t FileReader::read_byte() {
+  if (at_end_ || failed_) return end_of_file_byte;
+  const int c = std::fgetc(file_);
+  if (c == EOF) {
+    if (std::ferror(file_)) failed_ = true;
+    at_end_ = true;
+    return end_of_file_byte;
+  }
+  return static_cast<std::uint8_t>(c);
+}
+
+FileWriter::FileWriter(fs::path target, fs::path temporary, std::FILE* file)
+    : target_(std::move(target)), temporary_(std::move(temporary)), file_(file) {}
+
+FileWriter::FileWriter(FileWriter&& other) noexcept
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)), file_(other.file_), ok_(other.ok_) {
+  other.file_ = nullptr;
+}
+
+FileWriter::~FileWriter() {
+  if (file_) abandon();
+}
+
+void FileWriter::write(std::string_view bytes) {
+  if (file_ && ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+}
+
+bool FileWriter::commit() {
+  if (!file_) return false;
+  ok_ = ok_ && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  std::error_code error;
+  if (ok_ && closed) {
+    fs::rename(temporary_, target_, error);
+    if (!error) return true;
+  }
+  fs::remove(temporary_, error);
+  return false;
+}
+
+void FileWriter::abandon() {
+  std::fclose(file_);
+  file_ = nullptr;
+  std::error_code error;
+  fs::remove(temporary_, error);
+}
+
+DosFiles::DosFiles(std::vector<fs::path> directories) : directories_(std::move(directories)) {}
+
+std::optional<fs::path> DosFiles::match_in(const fs::path& directory, std::string_view name) const {
+  std::error_code error;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::string candidate = it->path().filename().string();
+    if (candidate.front() == '.') continue;  // hidden
+    if (!same_name_ignoring_case(candidate, name)) continue;
+    if (!it->is_regular_file(error)) continue;
+    return it->path();
+  }
+  return std::nullopt;
+}
+
+std::optional<DirectoryEntry> DosFiles::find(std::string_view name) const {
+  if (!is_plain_file_name(name)) return std::nullopt;
+  for (const fs::path& directory : directories_) {
+    if (auto path = match_in(directory, name)) {
+      std::error_code error;
+      const auto size = fs::file_size(*path, error);
+      if (!error) return DirectoryEntry{*path, size};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<FileReader> DosFiles::open(const DirectoryEntry& entry) const {
+  std::FILE* file = std::fopen(entry.path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  return FileReader(file);
+}
+
+std::optional<FileWriter> DosFiles::create(std::string_view name) const {
+  if (!is_plain_file_name(name)) return std::nullopt;
+  const fs::path& directory = game_directory();
+  fs::path target = match_in(directory, name).value_or(directory / std::string(name));
+  std::string pattern = (directory / ("." + std::string(name) + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return std::nullopt;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return std::nullopt;
+  }
+  return FileWriter(std::move(target), fs::path(pattern), file);
+}
+
+}  // namespace pc

@@ -1,0 +1,309 @@
+#include "pc/machine.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+namespace pc {
+
+namespace {
+
+Machine* current_machine = nullptr;
+
+bool same_program(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+Machine& machine() { return *current_machine; }
+
+MachineScope::MachineScope(Machine& m) { current_machine = &m; }
+MachineScope::~MachineScope() { current_machine = nullptr; }
+
+Machine::Machine(Host& host, DosFiles files) : host_(host), files_(std::move(files)) {
+  for (int k = 0; k < video_bytes; k += 2) {
+    video_[k] = ' ';
+    video_[k + 1] = 0x07;
+  }
+  if (host_.pointing_device() == PointingDevice::driver) mouse_.install();
+}
+
+void Machine::poke(int offset, std::uint8_t value) {
+  video_[offset] = value;
+  screen_changed_ = active_since_poll_ = true;
+}
+
+void Machine::trace_line(std::string_view line) {
+  if (trace_) *trace_ << line << '\n';
+}
+
+// ---- video BIOS ----
+
+void Machine::set_text_mode() {
+  trace_line("video-mode 3");
+  for (int k = 0; k < video_bytes; k += 2) {
+    video_[k] = ' ';
+    video_[k + 1] = 0x07;
+  }
+  font_ = text::Font::Builtin;
+  cursor_shape_ = 0x0607;
+  cursor_column_ = cursor_row_ = 1;
+  screen_changed_ = active_since_poll_ = true;
+}
+
+void Machine::set_cursor_shape(std::uint16_t cx) {
+  char line[32];
+  std::snprintf(line, sizeof line, "cursor-shape %04X", cx);
+  trace_line(line);
+  cursor_shape_ = cx;
+  screen_changed_ = active_since_poll_ = true;
+}
+
+// ---- console ----
+
+void Machine::text_color(int color) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (color & 0x0F) | (color > 15 ? 0x80 : 0));
+}
+
+void Machine::text_background(int color) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((color & 0x07) << 4));
+}
+
+void Machine::goto_xy(int column, int row) {
+  if (column < 1 || column > screen_columns || row < 1 || row > screen_rows) return;
+  cursor_column_ = column;
+  cursor_row_ = row;
+  screen_changed_ = true;
+}
+
+void Machine::write(text::Bytes bytes) {
+  for (char b : bytes) put_char(static_cast<std::uint8_t>(b));
+}
+
+void Machine::write_line(text::Bytes bytes) {
+  write(bytes);
+  put_char(13);
+  put_char(10);
+}
+
+void Machine::put_char(std::uint8_t byte) {
+  switch (byte) {
+    case 7:
+      beep();
+      return;
+    case 8:
+      if (cursor_column_ > 1) --cursor_column_;
+      return;
+    case 10:
+      newline();
+      return;
+    case 13:
+      cursor_column_ = 1;
+      return;
+    default:
+      break;
+  }
+  const int offset = 2 * ((cursor_row_ - 1) * screen_columns + (cursor_column_ - 1));
+  video_[offset] = byte;
+  video_[offset + 1] = attribute_;
+  screen_changed_ = active_since_poll_ = true;
+  if (++cursor_column_ > screen_columns) {
+    cursor_column_ = 1;
+    newline();
+  }
+}
+
+void Machine::newline() {
+  if (cursor_row_ < screen_rows)
+    ++cursor_row_;
+  else
+    scroll_up();
+}
+
+void Machine::scroll_up() {
+  constexpr int row_bytes = screen_columns * 2;
+  std::copy(video_.begin() + row_bytes, video_.end(), video_.begin());
+  for (int k = video_bytes - row_bytes; k < video_bytes; k += 2) {
+    video_[k] = ' ';
+    video_[k + 1] = attribute_;
+  }
+  screen_changed_ = active_since_poll_ = true;
+}
+
+void Machine::clear_screen() {
+  for (int k = 0; k < video_bytes; k += 2) {
+    video_[k] = ' ';
+    video_[k + 1] = attribute_;
+  }
+  cursor_column_ = cursor_row_ = 1;
+  screen_changed_ = active_since_poll_ = true;
+}
+
+void Machine::beep() {
+  trace_line("beep");
+  host_.tone(800);
+  host_.silence();
+}
+
+bool Machine::key_pressed() {
+  poll();
+  return !keyboard_.empty();
+}
+
+std::uint8_t Machine::read_key() {
+  while (keyboard_.empty()) {
+    input_arrived_ = false;
+    host_.poll(*this);
+    if (keyboard_.empty()) idle(true);
+  }
+  const std::uint8_t byte = keyboard_.front();
+  keyboard_.pop_front();
+  return byte;
+}
+
+text::PString Machine::read_line(std::uint8_t refused) {
+  constexpr std::size_t longest_line = 126;
+  text::PString line;
+  for (;;) {
+    const std::uint8_t key = read_key();
+    if (key == 0) {  // an extended key is no part of a line
+      read_key();
+      continue;
+    }
+    if (key == 13) {
+      put_char(13);
+      put_char(10);
+      return line;
+    }
+    if (key == 8 || key == 27) {
+      const std::size_t keep = key == 8 && !line.empty() ? line.size() - 1 : 0;
+      while (line.size() > keep) {
+        line = line.view().substr(0, line.size() - 1);
+        write("\b \b");
+      }
+      continue;
+    }
+    if (key < 32 || (refused != 0 && key == refused) || line.size() >= longest_line) continue;
+    line.push_back(static_cast<char>(key));
+    put_char(key);
+  }
+}
+
+// ---- mouse driver ----
+
+void Machine::mouse_reset() {
+  mouse_.reset();
+  screen_changed_ = active_since_poll_ = true;
+}
+
+void Machine::mouse_show() {
+  mouse_.show();
+  screen_changed_ = true;
+}
+
+void Machine::mouse_hide() {
+  mouse_.hide();
+  screen_changed_ = true;
+}
+
+MouseDriver::Registers Machine::mouse_read() {
+  poll();
+  return mouse_.read();
+}
+
+void Machine::mouse_horizontal_limits(int min_x, int max_x) {
+  mouse_.set_horizontal_limits(min_x, max_x);
+  screen_changed_ = true;
+}
+
+void Machine::mouse_vertical_limits(int min_y, int max_y) {
+  mouse_.set_vertical_limits(min_y, max_y);
+  screen_changed_ = true;
+}
+
+// ---- speaker and clock ----
+
+void Machine::sound(int hz) {
+  trace_line("sound " + std::to_string(hz));
+  host_.tone(hz);
+}
+
+void Machine::nosound() {
+  trace_line("nosound");
+  host_.silence();
+}
+
+void Machine::delay(int milliseconds) {
+  trace_line("delay " + std::to_string(milliseconds));
+  if (screen_changed_) {
+    host_.present(frame());
+    screen_changed_ = false;
+  }
+  host_.delay(*this, milliseconds);
+}
+
+// ---- DOS program execution ----
+
+void Machine::run_program(std::string_view name, std::string_view tail) {
+  trace_line("exec " + std::string(name) + " \"" + std::string(tail) + "\"");
+  if (same_program(name, "csvga.com")) {
+    font_ = text::Font::Czech;
+    screen_changed_ = active_since_poll_ = true;
+  } else if (same_program(name, "mouse.exe")) {
+    if (host_.pointing_device() != PointingDevice::none) mouse_.install();
+  }
+}
+
+// ---- input and waiting ----
+
+void Machine::pointer_moved(int x, int y) {
+  mouse_.host_moved(x, y);
+  input_arrived_ = true;
+  screen_changed_ = true;
+}
+
+void Machine::buttons_changed(std::uint16_t buttons) {
+  mouse_.host_buttons(buttons);
+  input_arrived_ = true;
+}
+
+void Machine::key_typed(std::uint8_t byte) {
+  if (keyboard_.size() < keyboard_capacity) keyboard_.push_back(byte);
+  input_arrived_ = true;
+}
+
+void Machine::poll() {
+  input_arrived_ = false;
+  host_.poll(*this);
+  // Two polls in a row with nothing drawn and nothing new between them: the game waits.
+  const bool waiting = !input_arrived_ && !active_since_poll_;
+  active_since_poll_ = input_arrived_;
+  if (waiting) idle(false);
+}
+
+void Machine::idle(bool for_key) {
+  if (screen_changed_) {
+    host_.present(frame());
+    screen_changed_ = false;
+  }
+  host_.wait(*this, for_key);
+}
+
+Frame Machine::frame() const {
+  Frame f;
+  f.video = video_;
+  f.font = font_;
+  f.cursor_shape = cursor_shape_;
+  f.cursor_column = cursor_column_;
+  f.cursor_row = cursor_row_;
+  f.pointer_visible = mouse_.pointer_visible();
+  f.pointer_column = mouse_.pointer_x() / 8;
+  f.pointer_row = mouse_.pointer_y() / 8;
+  return f;
+}
+
+}  // namespace pc

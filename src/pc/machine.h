@@ -1,0 +1,124 @@
+// The emulated PC that the game runs on: video memory, the video BIOS, a Crt-like console,
+// the keyboard buffer, the mouse driver, the speaker, the clock, DOS files and program
+// execution. The game polls it in busy loops, as it polled the real one; the machine turns
+// a poll that finds nothing new into a wait in the host, so those loops cost nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <ostream>
+#include <string_view>
+
+#include "pc/dos_files.h"
+#include "pc/host.h"
+#include "pc/mouse_driver.h"
+#include "text/kstring.h"
+
+namespace pc {
+
+// The game ends: quit_game and halt_game unwind to main with this.
+struct ProgramEnded {
+  Ending ending;
+};
+
+class Machine : private InputSink {
+ public:
+  Machine(Host& host, DosFiles files);
+
+  // -- video memory, page 0 of segment B800h --
+  std::uint8_t peek(int offset) const { return video_[offset]; }
+  void poke(int offset, std::uint8_t value);
+
+  // -- video BIOS, INT 10h --
+  void set_text_mode();                     // AH=0, AL=3
+  void set_cursor_shape(std::uint16_t cx);  // AH=1
+  text::Font font() const { return font_; }
+
+  // -- the console (the Crt unit's rules) --
+  void text_color(int color);       // above 15: colour and 15 with blink
+  void text_background(int color);  // keeps three bits
+  std::uint8_t text_attribute() const { return attribute_; }
+  void goto_xy(int column, int row);  // 1-based; positions outside the screen are ignored
+  int where_x() const { return cursor_column_; }
+  int where_y() const { return cursor_row_; }
+  void write(text::Bytes bytes);       // at the cursor, with 7, 8, 10 and 13 as controls
+  void write_line(text::Bytes bytes);  // then CR LF
+  void clear_screen();
+  bool key_pressed();
+  std::uint8_t read_key();  // waits; an extended key reads as 0, then its scan code
+  // Line input with simple editing: bytes from 32 echoed and kept (up to 126), Backspace,
+  // Esc clears the line, Enter ends it. `refused` is a byte never taken (0: none).
+  text::PString read_line(std::uint8_t refused = 0);
+
+  // -- mouse driver, INT 33h --
+  void mouse_reset();
+  void mouse_show();
+  void mouse_hide();
+  MouseDriver::Registers mouse_read();
+  void mouse_horizontal_limits(int min_x, int max_x);
+  void mouse_vertical_limits(int min_y, int max_y);
+  const MouseDriver& mouse() const { return mouse_; }
+
+  // -- speaker and clock --
+  void sound(int hz);
+  void nosound();
+  void delay(int milliseconds);
+  std::int64_t time_of_day_us() { return host_.time_of_day_us(); }
+
+  // -- DOS --
+  const DosFiles& files() const { return files_; }
+  // The built-in programs: "csvga.com" puts the Czech font in place, "mouse.exe" installs
+  // the mouse driver where there is a pointing device. No host program is ever started.
+  void run_program(std::string_view name, std::string_view tail);
+
+  // -- the machine's own --
+  void set_trace(std::ostream* trace) { trace_ = trace; }
+  void trace_line(std::string_view line);
+  Frame frame() const;
+  void finish(Ending ending) { host_.finish(ending, frame()); }
+
+ private:
+  void pointer_moved(int x, int y) override;
+  void buttons_changed(std::uint16_t buttons) override;
+  void key_typed(std::uint8_t byte) override;
+
+  // Every read of the mouse and every key test comes here.
+  void poll();
+  // A wait with nothing new: show the screen, then let the host block.
+  void idle(bool for_key);
+  void put_char(std::uint8_t byte);
+  void newline();
+  void scroll_up();
+  void beep();
+
+  static constexpr std::size_t keyboard_capacity = 256;
+
+  Host& host_;
+  DosFiles files_;
+  MouseDriver mouse_;
+  std::array<std::uint8_t, video_bytes> video_{};
+  text::Font font_ = text::Font::Builtin;
+  std::uint16_t cursor_shape_ = 0x0607;
+  int cursor_column_ = 1, cursor_row_ = 1;
+  std::uint8_t attribute_ = 0x07;
+  std::deque<std::uint8_t> keyboard_;
+  std::ostream* trace_ = nullptr;
+
+  bool screen_changed_ = true;   // since the last present
+  bool input_arrived_ = false;   // during the current poll
+  bool active_since_poll_ = true;  // drawing or input since the previous poll
+};
+
+// The machine the game runs on. One exists at a time; MachineScope installs it.
+Machine& machine();
+
+class MachineScope {
+ public:
+  explicit MachineScope(Machine& m);
+  ~MachineScope();
+  MachineScope(const MachineScope&) = delete;
+  MachineScope& operator=(const MachineScope&) = delete;
+};
+
+}  // namespace pc

@@ -1,0 +1,83 @@
+#include "screen/pictures.h"
+
+#include <array>
+#include <string>
+
+#include "mouse/mouse.h"
+#include "pc/machine.h"
+#include "screen/text_screen.h"
+#include "screen/windows.h"
+
+namespace screen {
+
+namespace {
+
+void report_missing(text::Bytes name) {
+  pc::Machine& m = pc::machine();
+  open_window(20, 10, 57, 12, " ERROR ", style_error);
+  m.write("  Soubor ");
+  m.write(name);
+  m.write(" nenalezen.");
+  m.sound(200);
+  m.delay(200);
+  m.nosound();
+  m.read_key();
+}
+
+// Reads `count` bytes; false if the file could not be read (the end itself reads as 26s).
+template <std::size_t N>
+bool read_bytes(pc::FileReader& reader, std::array<std::uint8_t, N>& bytes) {
+  for (auto& b : bytes) b = reader.read_byte();
+  return !reader.failed();
+}
+
+void paint_image(const std::array<std::uint8_t, image_form_size>& bytes) {
+  pc::Machine& m = pc::machine();
+  for (int i = 0; i < image_form_size; ++i) m.poke(i, bytes[i]);
+}
+
+void paint_cells(const std::array<std::uint8_t, cell_form_size>& bytes) {
+  pc::Machine& m = pc::machine();
+  const auto cell = [&](int column, int row, int field) { return bytes[3 * ((row - 1) * 80 + (column - 1)) + field]; };
+  m.text_color(black);
+  m.text_background(cell(80, 25, 2));
+  m.clear_screen();
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (row == 25 && column == 80) break;  // writing there would scroll the screen
+      m.text_background(cell(column, row, 2));
+      m.text_color(cell(column, row, 1));
+      m.goto_xy(column, row);
+      const char c = static_cast<char>(cell(column, row, 0));
+      m.write(text::Bytes(&c, 1));
+    }
+  }
+  m.text_color(white);
+  m.text_background(black);
+}
+
+}  // namespace
+
+void show_picture(text::Bytes name) {
+  mouse::mouse_hide();
+  pc::Machine& m = pc::machine();
+  const auto entry = m.files().find(name);
+  auto reader = entry ? m.files().open(*entry) : std::nullopt;
+  if (!reader) {
+    report_missing(name);
+    return;
+  }
+  if (entry->size == image_form_size) {
+    std::array<std::uint8_t, image_form_size> bytes;
+    if (!read_bytes(*reader, bytes)) return report_missing(name);
+    paint_image(bytes);
+    return;
+  }
+  std::array<std::uint8_t, cell_form_size> bytes;
+  if (!read_bytes(*reader, bytes)) return report_missing(name);
+  paint_cells(bytes);
+  mouse::mouse_show();
+  cursor_hide();
+}
+
+}  // namespace screen

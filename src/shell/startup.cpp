@@ -1,0 +1,62 @@
+#include "shell/startup.h"
+
+#include "pc/machine.h"
+#include "screen/text_screen.h"
+#include "shell/new_game.h"
+
+namespace shell {
+
+mouse::MouseState main_mouse;
+
+namespace {
+
+// A driver answers when its reading lies on the screen with a plausible button word.
+bool driver_answers() { return main_mouse.column <= 79 && main_mouse.row <= 24 && main_mouse.buttons <= 10; }
+
+}  // namespace
+
+void run_font_loader(text::Bytes tail) {
+  pc::Machine& m = pc::machine();
+  m.text_color(screen::black);
+  m.clear_screen();
+  m.run_program("csvga.com", tail);
+}
+
+void detect_mouse() {
+  pc::Machine& m = pc::machine();
+  mouse::mouse_reset();
+  main_mouse.column = main_mouse.row = 0;
+  mouse::mouse_limit(5, 5, 5, 5);
+  mouse::mouse_read(main_mouse);
+  m.text_color(screen::white);
+  if (driver_answers()) return;
+  m.write_line("MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU.");
+  m.run_program("mouse.exe", "");
+  mouse::mouse_reset();
+  mouse::mouse_read(main_mouse);
+  if (driver_answers()) return;
+  m.write_line("MYS NENALEZENA => KONEC PROGRAMU");
+  m.read_key();
+  halt_game();
+}
+
+void start_up() {
+  detect_mouse();
+  mouse::mouse_limit(0, 0, 79, 24);
+  run_font_loader(" /f:7");
+  new_game();
+}
+
+void quit_game() {
+  pc::Machine& m = pc::machine();
+  screen::cursor_show();
+  screen::set_text_mode();
+  m.text_color(screen::light_gray);
+  m.text_background(screen::black);
+  m.clear_screen();
+  throw pc::ProgramEnded{pc::Ending::quit};
+}
+
+void halt_game() { throw pc::ProgramEnded{pc::Ending::halt}; }
+
+}  // namespace shell

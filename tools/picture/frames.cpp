@@ -1,0 +1,105 @@
+#include "picture/frames.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "picture/glyphs.h"
+#include "picture/source.h"
+#include "text/kstring.h"
+
+namespace picture {
+
+namespace {
+
+constexpr std::uint16_t hidden_cursor = 0x2607;  // bit 5 of the start line hides it
+constexpr std::uint16_t shown_cursor = 0x0607;
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool read_visibility(std::istringstream& in, bool& visible) {
+  std::string word;
+  if (!(in >> word) || (word != "visible" && word != "hidden")) return false;
+  visible = word == "visible";
+  return true;
+}
+
+}  // namespace
+
+pc::Frame frame_of(const Picture& picture) {
+  const Picture shown = as_painted(picture, picture.form);
+  pc::Frame frame;
+  frame.font = text::Font::Czech;
+  frame.cursor_shape = hidden_cursor;
+  for (int k = 0; k < cell_count; ++k) {
+    frame.video[2 * k] = shown.cells[k].glyph;
+    frame.video[2 * k + 1] = shown.cells[k].attribute();
+  }
+  return frame;
+}
+
+pc::Frame parse_dump(std::string_view text) {
+  const auto lines = lines_of(text);
+  constexpr std::size_t attribute_start = rows + 1, status_line = 2 * rows + 1;
+  if (lines.size() < status_line + 1)
+    throw SourceError(static_cast<int>(lines.size()), "a screen dump has 52 lines, this text has " +
+                                                          std::to_string(lines.size()));
+  pc::Frame frame;
+  frame.font = text::Font::Czech;
+  for (int row = 0; row < rows; ++row) {
+    const std::string_view line = lines[row];
+    int column = 0;
+    for (std::size_t i = 0; i < line.size(); ++column) {
+      const auto byte = byte_of_glyph(text::decode_utf8(line, i));
+      if (!byte || column >= columns)
+        throw SourceError(row + 1, "a dump row holds 80 glyphs of the code page");
+      frame.video[2 * (row * columns + column)] = *byte;
+    }
+    if (column != columns) throw SourceError(row + 1, "a dump row holds 80 glyphs of the code page");
+  }
+  if (!lines[rows].empty()) throw SourceError(rows + 1, "the glyph rows end with an empty line");
+  for (int row = 0; row < rows; ++row) {
+    const std::string_view line = lines[attribute_start + row];
+    const int n = static_cast<int>(attribute_start) + row + 1;
+    if (line.size() != 2 * columns) throw SourceError(n, "an attribute row holds 160 hex digits");
+    for (int column = 0; column < columns; ++column) {
+      const int high = hex_digit(line[2 * column]), low = hex_digit(line[2 * column + 1]);
+      if (high < 0 || low < 0) throw SourceError(n, "an attribute row holds 160 hex digits");
+      frame.video[2 * (row * columns + column) + 1] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+  }
+  std::istringstream status{std::string(lines[status_line])};
+  std::string cursor_word, pointer_word;
+  bool cursor_visible = false;
+  if (!(status >> cursor_word >> frame.cursor_column >> frame.cursor_row) || cursor_word != "cursor" ||
+      !read_visibility(status, cursor_visible) ||
+      !(status >> pointer_word >> frame.pointer_column >> frame.pointer_row) || pointer_word != "pointer" ||
+      !read_visibility(status, frame.pointer_visible))
+    throw SourceError(static_cast<int>(status_line) + 1,
+                      "expected \"cursor C R visible|hidden pointer C R visible|hidden\"");
+  if (frame.cursor_column < 1 || frame.cursor_column > columns || frame.cursor_row < 1 || frame.cursor_row > rows ||
+      frame.pointer_column < 0 || frame.pointer_column >= columns || frame.pointer_row < 0 ||
+      frame.pointer_row >= rows)
+    throw SourceError(static_cast<int>(status_line) + 1, "the cursor or the pointer lies off the screen");
+  frame.cursor_shape = cursor_visible ? shown_cursor : hidden_cursor;
+  return frame;
+}
+
+}  // namespace picture

@@ -1,0 +1,215 @@
+#include "picture/import.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "picture/sauce.h"
+
+namespace picture {
+
+namespace {
+
+constexpr std::uint8_t sauce_character = 1;  // DataType of ANSI (and other character) art
+constexpr std::uint8_t escape = 0x1B, end_of_file = 0x1A;
+
+// ANSI numbers colours red-green-blue from bit 0; the VGA blue-green-red.
+constexpr std::uint8_t vga_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void take_sauce_notes(const std::optional<Sauce>& sauce, Imported& out) {
+  if (!sauce) return;
+  std::string credit = sauce->title;
+  if (!sauce->author.empty()) credit += (credit.empty() ? "by " : " by ") + sauce->author;
+  if (!sauce->group.empty()) credit += " (" + sauce->group + ")";
+  if (!credit.empty()) out.picture.comments.push_back(credit);
+  for (const std::string& c : sauce->comments) out.picture.comments.push_back(c);
+  if (sauce->ice_colours)
+    out.warnings.push_back("the art uses bright backgrounds (iCE colours); the game shows them as blinking");
+}
+
+void warn_cut(int width, int height, Imported& out) {
+  if (width > columns)
+    out.warnings.push_back("the art is " + std::to_string(width) + " columns wide; only the first 80 are kept");
+  if (height > rows)
+    out.warnings.push_back("the art has " + std::to_string(height) + " rows; only the first 25 are kept");
+}
+
+std::span<const std::uint8_t> content_of(std::span<const std::uint8_t> file, const std::optional<Sauce>& sauce) {
+  return sauce ? file.first(sauce->content_size) : file;
+}
+
+// The ANSI terminal that the art was drawn for, painting into the picture.
+class Terminal {
+ public:
+  Terminal(Picture& picture, int width) : picture_(picture), width_(width) {}
+
+  void print(std::uint8_t byte) {
+    if (pending_wrap_) {
+      column_ = 0;
+      ++row_;
+      pending_wrap_ = false;
+    }
+    put(column_, row_, {byte, shown_foreground(), shown_background(), blink_});
+    if (column_ + 1 < width_) {
+      ++column_;
+    } else {
+      pending_wrap_ = true;  // the next glyph, not the cursor, goes to the next line
+    }
+  }
+  void carriage_return() { move_to(0, row_); }
+  void line_feed() { move_to(0, row_ + 1); }
+
+  void control(char final, const std::vector<int>& params) {
+    auto param = [&](std::size_t i, int fallback) {
+      return i < params.size() && params[i] > 0 ? params[i] : fallback;
+    };
+    switch (final) {
+      case 'A': move_to(column_, std::max(0, row_ - param(0, 1))); break;
+      case 'B': move_to(column_, row_ + param(0, 1)); break;
+      case 'C': move_to(std::min(width_ - 1, column_ + param(0, 1)), row_); break;
+      case 'D': move_to(std::max(0, column_ - param(0, 1)), row_); break;
+      case 'H':
+      case 'f': move_to(std::min(width_ - 1, param(1, 1) - 1), param(0, 1) - 1); break;
+      case 's': saved_column_ = column_, saved_row_ = row_; break;
+      case 'u': move_to(saved_column_, saved_row_); break;
+      case 'J': erase_display(param(0, 0)); break;
+      case 'K': erase_line(param(0, 0)); break;
+      case 'm': select_graphic_rendition(params); break;
+      default: break;  // modes and private sequences change nothing on the picture
+    }
+  }
+
+  int widest() const { return widest_; }
+  int tallest() const { return tallest_; }
+
+ private:
+  std::uint8_t shown_foreground() const {
+    if (inverse_) return background_;
+    return static_cast<std::uint8_t>(foreground_ | (bold_ ? 8 : 0));
+  }
+  std::uint8_t shown_background() const {
+    return inverse_ ? static_cast<std::uint8_t>((foreground_ | (bold_ ? 8 : 0)) & 7) : background_;
+  }
+
+  void put(int column, int row, const Cell& cell) {
+    widest_ = std::max(widest_, column + 1);
+    tallest_ = std::max(tallest_, row + 1);
+    if (column < columns && row < rows) picture_.at(column, row) = cell;
+  }
+  void blank(int column, int row) {
+    if (column < columns && row < rows) picture_.at(column, row) = {' ', shown_foreground(), shown_background(), false};
+  }
+  void move_to(int column, int row) {
+    column_ = column;
+    row_ = row;
+    pending_wrap_ = false;
+  }
+
+  void erase_display(int mode) {
+    const int here = row_ * columns + column_;
+    for (int k = 0; k < cell_count; ++k)
+      if (mode == 2 || (mode == 0 && k >= here) || (mode == 1 && k <= here)) blank(k % columns, k / columns);
+    if (mode == 2) move_to(0, 0);  // as ANSI.SYS does, which much art expects
+  }
+  void erase_line(int mode) {
+    for (int c = 0; c < columns; ++c)
+      if (mode == 2 || (mode == 0 && c >= column_) || (mode == 1 && c <= column_)) blank(c, row_);
+  }
+
+  void select_graphic_rendition(const std::vector<int>& params) {
+    if (params.empty()) reset();
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const int p = std::max(0, params[i]);  // a parameter left out is 0
+      if (p == 0) reset();
+      else if (p == 1) bold_ = true;
+      else if (p == 2 || p == 22) bold_ = false;
+      else if (p == 5 || p == 6) blink_ = true;
+      else if (p == 25) blink_ = false;
+      else if (p == 7) inverse_ = true;
+      else if (p == 27) inverse_ = false;
+      else if (p >= 30 && p <= 37) foreground_ = vga_colour[p - 30];
+      else if (p == 39) foreground_ = 7;
+      else if (p >= 40 && p <= 47) background_ = vga_colour[p - 40];
+      else if (p == 49) background_ = 0;
+      else if (p >= 90 && p <= 97) foreground_ = static_cast<std::uint8_t>(vga_colour[p - 90] | 8);
+      else if (p >= 100 && p <= 107) background_ = vga_colour[p - 100];
+      else if ((p == 38 || p == 48) && i + 1 < params.size())
+        i += params[i + 1] == 5 ? 2 : params[i + 1] == 2 ? 4 : 1;  // colours beyond the 16: skipped
+    }
+  }
+  void reset() {
+    foreground_ = 7;
+    background_ = 0;
+    bold_ = blink_ = inverse_ = false;
+  }
+
+  Picture& picture_;
+  int width_;
+  int column_ = 0, row_ = 0, saved_column_ = 0, saved_row_ = 0;
+  bool pending_wrap_ = false;
+  std::uint8_t foreground_ = 7, background_ = 0;
+  bool bold_ = false, blink_ = false, inverse_ = false;
+  int widest_ = 0, tallest_ = 0;
+};
+
+}  // namespace
+
+Imported import_bin(std::span<const std::uint8_t> file) {
+  const auto sauce = read_sauce(file);
+  const auto content = content_of(file, sauce);
+  const int width = sauce && sauce->data_type == sauce_binary_text && sauce->file_type > 0
+                        ? sauce->file_type * 2
+                        : columns;
+  Imported out;
+  const int cells = static_cast<int>(content.size() / 2);
+  for (int k = 0; k < cells; ++k) {
+    const int column = k % width, row = k / width;
+    if (column >= columns || row >= rows) continue;
+    const std::uint8_t attribute = content[2 * k + 1];
+    out.picture.at(column, row) = {content[2 * k], static_cast<std::uint8_t>(attribute & 15),
+                                   static_cast<std::uint8_t>(attribute >> 4 & 7), (attribute & 0x80) != 0};
+  }
+  warn_cut(width, (cells + width - 1) / width, out);
+  take_sauce_notes(sauce, out);
+  return out;
+}
+
+Imported import_ans(std::span<const std::uint8_t> file) {
+  const auto sauce = read_sauce(file);
+  const auto content = content_of(file, sauce);
+  const int width = sauce && sauce->data_type == sauce_character && sauce->width > 0 ? sauce->width : columns;
+  Imported out;
+  Terminal terminal(out.picture, width);
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    const std::uint8_t b = content[i];
+    if (b == end_of_file) break;
+    if (b == '\r') {
+      terminal.carriage_return();
+    } else if (b == '\n') {
+      terminal.line_feed();
+    } else if (b == escape) {
+      if (i + 1 >= content.size() || content[i + 1] != '[') continue;  // a lone escape shows nothing
+      std::vector<int> params;
+      int value = -1;  // -1: the parameter was left out
+      for (i += 2; i < content.size(); ++i) {
+        const std::uint8_t c = content[i];
+        if (c >= '0' && c <= '9') {
+          value = std::min(9999, std::max(value, 0) * 10 + (c - '0'));
+        } else if (c == ';') {
+          params.push_back(value);
+          value = -1;
+        } else if (c >= 0x40 && c <= 0x7E) {
+          if (value >= 0 || !params.empty()) params.push_back(value);
+          terminal.control(static_cast<char>(c), params);
+          break;
+        }  // private markers and intermediates ('?', ' ') only qualify the final byte
+      }
+    } else {
+      terminal.print(b);
+    }
+  }
+  warn_cut(terminal.widest(), terminal.tallest(), out);
+  take_sauce_notes(sauce, out);
+  return out;
+}
+
+}  // namespace picture

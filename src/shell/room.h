@@ -1,0 +1,131 @@
+// A room is a table: its key, its pictures, its hotspots in test order and the named
+// options in which it departs from the shared room loop. One engine runs every room.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "mouse/mouse.h"
+#include "state/game_state.h"
+#include "text/kstring.h"
+
+namespace shell {
+
+// An inclusive range of mouse cells (0-based columns and rows).
+struct Rect {
+  int left, top, right, bottom;
+  bool contains(const mouse::MouseState& m) const {
+    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
+  }
+};
+
+// What the status line shows while the pointer is in a hotspot.
+enum class LabelForm {
+  plain,         // the label alone
+  held_always,   // held item + item form, also with an empty hand
+  held_if_any,   // the label, then held item + item form over it when an item is held
+};
+
+// What ends the stay loop once the pointer is in.
+enum class StayRule {
+  any_button,   // S: any button
+  left_only,    // S1: only the left button alone; a right press keeps the hover
+};
+
+// Which ending of the stay loop acts.
+enum class ActRule {
+  left_inside,  // A: the left button alone with the pointer still inside
+  left,         // A1: the left button alone, the pointer not tested again
+  any_button,   // any button, the pointer not tested again
+};
+
+// What a hotspot leaves on the status line when it ends without leaving the room.
+enum class AfterHover {
+  idle_status,  // the band blanked, then the held item and " & "
+  blank,        // the band blanked only
+};
+
+struct RoomContext {
+  state::GameState& state;
+  mouse::MouseState& mouse;   // the room's copy; an action may change what later steps see
+  std::int16_t& menu_result;
+  std::uint8_t& nothing_done;
+};
+
+// How an action ends.
+struct Outcome {
+  enum class Kind {
+    stay,       // the room goes on; the hotspot ends as its AfterHover says
+    no_action,  // nothing was done after all (the click may still earn a refusal line)
+    reenter,    // the room is entered again from its first step
+    go_to,      // leave for the room with `key`
+  } kind = Kind::stay;
+  text::Bytes key = {};
+
+  static Outcome stay() { return {Kind::stay}; }
+  static Outcome no_action() { return {Kind::no_action}; }
+  static Outcome reenter() { return {Kind::reenter}; }
+  static Outcome go_to(text::Bytes key) { return {Kind::go_to, key}; }
+};
+
+using Action = Outcome (*)(RoomContext&);
+using Condition = bool (*)(const state::GameState&);
+
+struct Hotspot {
+  text::Bytes label;
+  std::array<Rect, 2> rects;
+  int rect_count = 1;
+  LabelForm form = LabelForm::plain;
+  StayRule stay = StayRule::any_button;
+  ActRule act = ActRule::left_inside;
+  Action action = nullptr;
+  Condition exists = nullptr;         // the hotspot exists in this pass (null: always)
+  text::Bytes item_form = {};         // after the held item; empty means " & " + label
+  bool blank_before_label = true;     // false: the label is written over the status line as it is
+  bool release_before_hover = false;  // the stay loop first waits until no button is held
+  AfterHover after = AfterHover::idle_status;
+
+  bool contains(const mouse::MouseState& m) const {
+    for (int k = 0; k < rect_count; ++k)
+      if (rects[k].contains(m)) return true;
+    return false;
+  }
+};
+
+// The bottom row of a room of the second group: each room has its own rule.
+struct BottomRowRule {
+  bool wait_release = false;  // wait until no button is held before the menu
+  enum class Status {
+    none,          // the status line is left as the menu bar left it
+    unless_quit,   // the idle status unless the result is 1
+    before_test,   // the idle status, then the result is tested
+    when_staying,  // the idle status only when the room goes on
+  } status = Status::none;
+  bool stays_on_go_on = false;  // the room goes on after a result of 0 instead of returning
+};
+
+enum class Group {
+  first,   // rooms that jump to each other; a quit at the entry's menu halts the game
+  second,  // rooms run by run_room_group; every exit returns to the game loop
+};
+
+struct Room {
+  text::Bytes key;
+  Group group = Group::first;
+  text::Bytes picture;                                // shown at entry and by the refusal step
+  void (*draw_pictures)(const state::GameState&) = nullptr;  // instead, where flags choose
+  const Hotspot* hotspots = nullptr;
+  int hotspot_count = 0;
+
+  // -- the first group's deviations --
+  bool runs_font_loader = false;       // the street: the font loader before everything
+  bool street_entry = false;           // the street: cursor hidden and the pointer shown twice
+  bool uses_nothing_done = true;       // false: no nothing-done flag and no refusal line
+  bool menu_clears_nothing_done = false;  // a menu visit never earns a refusal line
+  bool refusal_reenters = false;       // the refusal line is followed by a re-entry
+
+  // -- the second group's --
+  BottomRowRule bottom_row;
+};
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs one replay case: a folder with script.txt, optional files/ for the game directory,
+# and expected/ with every file the run must produce (screens the script writes,
+# trace.txt, saved games). VRBOL_UPDATE_EXPECTED=1 writes expected/ from the run instead.
+set -euo pipefail
+case_dir=$1 vrbol=$2 pictures=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$pictures"/* "$work"/
+[ -d "$case_dir/files" ] && cp -r "$case_dir/files/." "$work"/
+cd "$work"
+mouse=present
+[ -f "$case_dir/mouse" ] && mouse=$(cat "$case_dir/mouse")
+set +e
+"$vrbol" --replay "$case_dir/script.txt" --dir "$work" --trace trace.txt --mouse "$mouse" 2>stderr.txt
+status=$?
+set -e
+if [ $status -ne 0 ]; then
+  echo "vrbol exited with $status"; cat stderr.txt; exit 1
+fi
+if [ "${VRBOL_UPDATE_EXPECTED:-}" = 1 ]; then
+  mkdir -p "$case_dir/expected"
+  for f in "$case_dir"/expected/*; do [ -e "$f" ] && cp "$(basename "$f")" "$f"; done
+  [ -e "$case_dir/expected/trace.txt" ] || cp trace.txt "$case_dir/expected/"
+  for f in *.screen; do [ -e "$f" ] && cp "$f" "$case_dir/expected/"; done
+  exit 0
+fi
+failed=0
+for expected in "$case_dir"/expected/*; do
+  name=$(basename "$expected")
+  if [ ! -e "$name" ]; then
+    echo "missing: $name"; failed=1
+  elif ! cmp -s "$expected" "$name"; then
+    echo "differs: $name"; diff "$expected" "$name" | head -40 || true; failed=1
+  fi
+done
+exit $failed

@@ -134,7 +134,8 @@ void read_rows(Reader& in, std::string_view section, RowReader read_row) {
     if (in.done())
       throw SourceError(in.line_number(), std::string(section) + " has " + std::to_string(row) +
                                               " rows, it needs 25");
-    read_row(in.take(), in.line_number(), row);
+    const std::string_view line = in.take();
+    read_row(line, in.line_number(), row);
   }
 }
 

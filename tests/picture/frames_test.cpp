@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "picture/frames.h"
+#include "picture/source.h"
+#include "text/codepage.h"
+
+namespace {
+
+constexpr char hex[] = "0123456789abcdef";
+
+std::string dump_of(const pc::Frame& frame, const std::string& status) {
+  std::string glyphs, attributes;
+  for (int row = 0; row < 25; ++row) {
+    for (int col = 0; col < 80; ++col) {
+      text::append_utf8(glyphs, text::glyph(text::Font::Czech, frame.character(col, row)));
+      attributes.push_back(hex[frame.attribute(col, row) >> 4]);
+      attributes.push_back(hex[frame.attribute(col, row) & 15]);
+    }
+    glyphs += "\n";
+    attributes += "\n";
+  }
+  return glyphs + "\n" + attributes + status + "\n";
+}
+
+pc::Frame sample_frame() {
+  pc::Frame frame;
+  for (int k = 0; k < 2000; ++k) {
+    frame.video[2 * k] = static_cast<std::uint8_t>(1 + k % 255);  // every byte but 0, which shows blank
+    frame.video[2 * k + 1] = static_cast<std::uint8_t>(k * 31);
+  }
+  return frame;
+}
+
+TEST(ScreenDump, ReadsEveryCellThePointerAndTheCursor) {
+  const pc::Frame sample = sample_frame();
+  pc::Frame frame = picture::parse_dump(dump_of(sample, "cursor 80 25 hidden pointer 3 2 visible"));
+  for (int k = 0; k < 2000; ++k) {
+    // § stands for byte ADh; its lookalike 15h comes back as ADh.
+    const std::uint8_t expected = sample.video[2 * k] == 0x15 ? 0xAD : sample.video[2 * k];
+    ASSERT_EQ(frame.video[2 * k], expected) << k;
+    ASSERT_EQ(frame.video[2 * k + 1], sample.video[2 * k + 1]) << k;
+  }
+  EXPECT_EQ(frame.font, text::Font::Czech);
+  EXPECT_TRUE(frame.pointer_visible);
+  EXPECT_EQ(frame.pointer_column, 3);
+  EXPECT_EQ(frame.pointer_row, 2);
+  EXPECT_FALSE(frame.cursor_visible());
+
+  frame = picture::parse_dump(dump_of(sample, "cursor 5 7 visible pointer 0 0 hidden"));
+  EXPECT_TRUE(frame.cursor_visible());
+  EXPECT_EQ(frame.cursor_column, 5);
+  EXPECT_EQ(frame.cursor_row, 7);
+  EXPECT_FALSE(frame.pointer_visible);
+}
+
+TEST(ScreenDump, RejectsTextThatIsNoDump) {
+  const std::string valid = dump_of(sample_frame(), "cursor 80 25 hidden pointer 3 2 visible");
+  const std::size_t second_row = valid.find('\n') + 1;
+  const std::size_t attributes = valid.find("\n\n") + 2;
+  struct Case {
+    const char* what;
+    std::string text;
+    int line;
+  };
+  const Case cases[] = {
+      {"cut short", valid.substr(0, attributes), 26},
+      {"a glyph row too long", valid.substr(0, second_row) + "x" + valid.substr(second_row), 2},
+      {"no empty line after the glyphs", valid.substr(0, attributes - 1) + "x\n" + valid.substr(attributes), 26},
+      {"a bad hex digit", valid.substr(0, attributes) + "zz" + valid.substr(attributes + 2), 27},
+      {"a bad status line", valid.substr(0, valid.rfind("cursor")) + "cursor here\n", 52},
+      {"a pointer off the screen", valid.substr(0, valid.rfind("cursor")) + "cursor 1 1 hidden pointer 80 0 visible\n", 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      picture::parse_dump(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const picture::SourceError& e) {
+      EXPECT_EQ(e.line(), c.line) << e.what();
+    }
+  }
+}
+
+}  // namespace

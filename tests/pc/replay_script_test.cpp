@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "hosts/headless/replay_script.h"
+
+namespace {
+
+using hosts::ScriptCommand;
+
+hosts::ReplayScript parse(const std::string& text) {
+  std::istringstream in(text);
+  return hosts::parse_replay_script(in);
+}
+
+TEST(ReplayScript, CommandsTakeEffectOneStepApart) {
+  const auto s = parse("# a comment\n\nmove 3 4\nclick 5 6 right\nstep 10\nkey ESC\nwait 500\nkey F1\n");
+  ASSERT_EQ(s.commands.size(), 8u);
+  const std::int64_t expected[] = {50'000, 100'000, 150'000, 200'000, 210'000, 220'000, 720'000, 730'000};
+  for (std::size_t k = 0; k < s.commands.size(); ++k) EXPECT_EQ(s.commands[k].at_us, expected[k]) << k;
+  EXPECT_EQ(s.commands[2].buttons, 2);
+  EXPECT_EQ(s.commands[3].buttons, 0);
+  EXPECT_EQ(s.commands[6].byte, 0);   // an extended key: 0, then the scan code
+  EXPECT_EQ(s.commands[7].byte, 59);
+  EXPECT_EQ(s.end_us, 1'730'000);
+}
+
+TEST(ReplayScript, TypedTextBecomesCodePageBytes) {
+  const auto s = parse("type \"Ž \\\"\\\\\"\n");
+  ASSERT_EQ(s.commands.size(), 4u);
+  EXPECT_EQ(s.commands[0].byte, 0x92);
+  EXPECT_EQ(s.commands[1].byte, ' ');
+  EXPECT_EQ(s.commands[2].byte, '"');
+  EXPECT_EQ(s.commands[3].byte, '\\');
+}
+
+TEST(ReplayScript, AMalformedLineNamesItsLine) {
+  const std::pair<const char*, int> cases[] = {
+      {"move 80 0\n", 1},    {"move 1\n", 1},         {"\n\nclick 1 2 up\n", 3},
+      {"key NOSUCH\n", 1},   {"type unquoted\n", 1},  {"wait -5\n", 1},
+      {"jump 1 2\n", 1},     {"press left now\n", 1}, {"screen\n", 1},
+      {"type \"€\"\n", 1},
+  };
+  for (const auto& [text, line] : cases) {
+    try {
+      parse(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const hosts::ScriptError& e) {
+      EXPECT_EQ(e.line, line) << text;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+#include "hosts/terminal/terminal_host.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "hosts/terminal/cell_style.h"
+#include "hosts/terminal/key_input.h"
+#include "hosts/terminal/last_screen.h"
+#include "hosts/terminal/mouse_buttons.h"
+#include "hosts/terminal/screen_cells.h"
+#include "hosts/terminal/signal_watch.h"
+#include "hosts/terminal/size_notice.h"
+
+namespace hosts {
+namespace {
+
+using namespace terminal;
+
+// How long one wait for input blocks when nothing comes.
+constexpr int wait_timeout_ms = 200;
+// The longest stretch a delay blocks before it looks at the signals again.
+constexpr int delay_slice_ms = 250;
+
+// Curses asks the terminal for clicks only; every motion needs any-event tracking.
+constexpr std::string_view any_motion_on = "\x1b[?1003h";
+constexpr std::string_view any_motion_off = "\x1b[?1003l";
+
+void write_out(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n <= 0) return;  // the terminal is gone: nothing is left to tell it
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::int64_t monotonic_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1'000'000;
+}
+
+// Glyphs go out as UTF-8, whatever the player's locale says about the rest.
+void use_utf8_characters() {
+  setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool has_capability(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+}
+
+class TerminalHost final : public pc::Host {
+ public:
+  TerminalHost();
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  pc::PointingDevice pointing_device() const override {
+    return mouse_ ? pc::PointingDevice::driver : pc::PointingDevice::none;
+  }
+  void poll(pc::InputSink& sink) override { take_input(sink); }
+  void present(const pc::Frame& frame) override;
+  void wait(pc::InputSink& sink, bool for_key) override;
+  void delay(pc::InputSink& sink, int milliseconds) override;
+  void tone(int hz) override;
+  void silence() override { sounding_ = false; }
+  std::int64_t time_of_day_us() override;
+  void finish(pc::Ending ending, const pc::Frame& last_frame) override;
+
+ private:
+  bool take_input(pc::InputSink& sink);
+  bool read_input(pc::InputSink* sink);
+  void deliver_buttons(pc::InputSink& sink);
+  void handle_signals();
+  void block_for_input(int milliseconds);
+  void enter_screen();
+  void leave_screen();
+  void suspend();
+  void fit_to_terminal();
+  void show_size_notice();
+  void draw(bool everything);
+  void put_cell(int index, const Cell& cell);
+  void place_cursor();
+
+  SignalWatch signals_;
+  SCREEN* screen_ = nullptr;
+  ColourDepth depth_ = ColourDepth::mono;
+  bool mouse_ = false;
+  bool alternate_screen_ = false;
+  bool on_screen_ = false;  // curses holds the terminal
+  bool finished_ = false;
+  bool closing_ = false;
+  bool too_small_ = false;
+  bool sounding_ = false;
+  MouseButtons buttons_;
+  std::uint16_t delivered_buttons_ = 0;
+  pc::Frame frame_;  // the last frame presented
+  Cells shown_{};    // what the terminal shows of it
+  int cursor_visibility_ = -1;
+};
+
+TerminalHost::TerminalHost() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
+  use_utf8_characters();
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot start curses on this terminal (TERM=") + (term ? term : "") + ")");
+  }
+  cbreak();  // Ctrl-C and Ctrl-Z stay signals
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(25);
+  for (const KeySequence& k : common_key_sequences())
+    if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
+  if (has_colors()) start_color();
+  depth_ = colour_depth(has_colors(), COLORS, COLOR_PAIRS);
+  for (const PairColours& p : colour_pairs(depth_))
+    init_pair(static_cast<short>(p.pair), static_cast<short>(p.foreground), static_cast<short>(p.background));
+  mouseinterval(0);  // raw presses and releases, no clicks folded from them
+  mouse_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
+  alternate_screen_ = has_capability("smcup");
+  on_screen_ = true;
+  erase();
+  enter_screen();
+  fit_to_terminal();
+}
+
+TerminalHost::~TerminalHost() {
+  if (on_screen_) leave_screen();
+  if (screen_ != nullptr) delscreen(screen_);
+}
+
+void TerminalHost::enter_screen() {
+  refresh();
+  if (mouse_) {
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    refresh();
+    write_out(any_motion_on);
+  }
+  on_screen_ = true;
+}
+
+void TerminalHost::leave_screen() {
+  if (mouse_) {
+    write_out(any_motion_off);
+    mousemask(0, nullptr);
+  }
+  curs_set(1);
+  cursor_visibility_ = -1;
+  endwin();
+  on_screen_ = false;
+}
+
+void TerminalHost::present(const pc::Frame& frame) {
+  frame_ = frame;
+  if (on_screen_ && !too_small_) draw(false);
+}
+
+void TerminalHost::wait(pc::InputSink& sink, bool) {
+  if (take_input(sink)) return;
+  block_for_input(wait_timeout_ms);
+  take_input(sink);
+}
+
+void TerminalHost::delay(pc::InputSink& sink, int milliseconds) {
+  const std::int64_t deadline = monotonic_ms() + milliseconds;
+  for (;;) {
+    take_input(sink);
+    const std::int64_t left = deadline - monotonic_ms();
+    if (left <= 0) return;
+    block_for_input(static_cast<int>(std::min<std::int64_t>(left, delay_slice_ms)));
+  }
+}
+
+void TerminalHost::tone(int) {
+  if (!sounding_ && on_screen_) beep();  // the terminal has one sound: the bell
+  sounding_ = true;
+}
+
+std::int64_t TerminalHost::time_of_day_us() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const std::int64_t seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+  return seconds * 1'000'000 + now.tv_nsec / 1000;
+}
+
+void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
+  if (finished_) return;
+  finished_ = true;
+  if (on_screen_) leave_screen();
+  // Leaving curses switches back from the alternate screen; a halt shows its last screen
+  // again on the normal one, where it stays after the program.
+  if (ending == pc::Ending::halt && alternate_screen_) write_out(last_screen_text(last_frame, depth_));
+  delscreen(screen_);
+  screen_ = nullptr;
+}
+
+bool TerminalHost::take_input(pc::InputSink& sink) {
+  handle_signals();
+  bool delivered = false;
+  if (too_small_) {
+    // The game is paused: input is read and dropped. Buttons pressed meanwhile were
+    // pressed on the notice, not on the game; those let go are up for the game too.
+    const std::uint16_t held_before = buttons_.word();
+    while (too_small_) {
+      read_input(nullptr);
+      block_for_input(delay_slice_ms);
+      handle_signals();
+    }
+    buttons_.ignore(static_cast<std::uint16_t>(buttons_.word() & ~held_before));
+    if (buttons_.word() != delivered_buttons_) {
+      deliver_buttons(sink);
+      delivered = true;
+    }
+  }
+  return read_input(&sink) || delivered;
+}
+
+// Reads everything that has come; hands it to `sink` unless that is null. True when
+// anything reached the sink.
+bool TerminalHost::read_input(pc::InputSink* sink) {
+  bool delivered = false;
+  wint_t c = 0;
+  for (int got; (got = wget_wch(stdscr, &c)) != ERR;) {
+    if (got == KEY_CODE_YES && c == KEY_MOUSE) {
+      MEVENT event{};
+      if (getmouse(&event) != OK) continue;
+      const bool changed = buttons_.update(event.bstate);
+      if (sink == nullptr) continue;
+      sink->pointer_moved(event.x * 8, event.y * 8);
+      if (changed) deliver_buttons(*sink);
+      delivered = true;
+      continue;
+    }
+    const KeyBytes key = got == KEY_CODE_YES ? bytes_for_function_key(static_cast<int>(c))
+                                             : bytes_for_character(static_cast<char32_t>(c));
+    if (sink == nullptr) continue;
+    for (int k = 0; k < key.count; ++k) sink->key_typed(key.bytes[k]);
+    delivered |= key.count > 0;
+  }
+  return delivered;
+}
+
+void TerminalHost::deliver_buttons(pc::InputSink& sink) {
+  delivered_buttons_ = buttons_.word();
+  sink.buttons_changed(delivered_buttons_);
+}
+
+void TerminalHost::handle_signals() {
+  if (signals_.any_pending()) {
+    const SignalWatch::Pending pending = signals_.take();
+    if (pending.close) closing_ = true;
+    if (!closing_ && pending.suspend) suspend();
+    if (!closing_ && pending.resize) fit_to_terminal();
+  }
+  if (closing_) throw pc::HostClosed{pc::Ending::quit};
+}
+
+void TerminalHost::block_for_input(int milliseconds) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+  if (::poll(fds, 2, milliseconds) > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
+    closing_ = true;  // the terminal hung up
+}
+
+void TerminalHost::suspend() {
+  leave_screen();
+  signals_.stop_process();
+  enter_screen();
+  fit_to_terminal();
+}
+
+void TerminalHost::fit_to_terminal() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  too_small_ = too_small(COLS, LINES);
+  if (too_small_) {
+    show_size_notice();
+    return;
+  }
+  erase();
+  clearok(curscr, TRUE);
+  draw(true);
+}
+
+void TerminalHost::show_size_notice() {
+  erase();
+  attrset(A_BOLD);
+  for (const NoticeLine& line : size_notice(COLS, LINES)) mvaddwstr(line.row, line.column, line.text.c_str());
+  attrset(A_NORMAL);
+  curs_set(0);
+  cursor_visibility_ = 0;
+  refresh();
+}
+
+void TerminalHost::draw(bool everything) {
+  const Cells cells = compose(frame_);
+  for (int k = 0; k < static_cast<int>(cells.size()); ++k)
+    if (everything || cells[k] != shown_[k]) put_cell(k, cells[k]);
+  shown_ = cells;
+  place_cursor();
+  refresh();
+}
+
+void TerminalHost::put_cell(int index, const Cell& cell) {
+  const CellStyle style = cell_style(depth_, cell.attribute);
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.dim) attributes |= A_DIM;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  const wchar_t glyph[2] = {style.blank ? L' ' : static_cast<wchar_t>(cell.glyph), L'\0'};
+  cchar_t shown{};
+  setcchar(&shown, glyph, attributes, static_cast<short>(style.pair), nullptr);
+  // The bottom-right cell cannot be written without the cursor leaving the screen: curses
+  // reports that as an error after it has placed the glyph.
+  mvadd_wch(index / pc::screen_columns, index % pc::screen_columns, &shown);
+}
+
+void TerminalHost::place_cursor() {
+  const bool visible = frame_.cursor_visible() && frame_.cursor_column >= 1 &&
+                       frame_.cursor_column <= pc::screen_columns && frame_.cursor_row >= 1 &&
+                       frame_.cursor_row <= pc::screen_rows;
+  if (cursor_visibility_ != static_cast<int>(visible)) {
+    curs_set(visible ? 1 : 0);
+    cursor_visibility_ = visible;
+  }
+  if (visible) move(frame_.cursor_row - 1, frame_.cursor_column - 1);
+}
+
+}  // namespace
+
+std::unique_ptr<pc::Host> make_terminal_host() { return std::make_unique<TerminalHost>(); }
+
+}  // namespace hosts

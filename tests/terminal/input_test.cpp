@@ -1,0 +1,100 @@
+// Keys and mouse events from curses, as the game reads them from DOS and the driver.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "hosts/terminal/key_input.h"
+#include "hosts/terminal/mouse_buttons.h"
+#include "pc/host.h"
+
+namespace {
+
+using namespace hosts::terminal;
+
+std::vector<int> bytes(const KeyBytes& key) { return {key.bytes.begin(), key.bytes.begin() + key.count}; }
+
+TEST(KeyInput, ExtendedKeysAreZeroAndTheScanCode) {
+  struct Case {
+    int key;
+    int scan_code;
+  };
+  for (const Case& c : {Case{KEY_UP, 72}, Case{KEY_DOWN, 80}, Case{KEY_LEFT, 75}, Case{KEY_RIGHT, 77},
+                        Case{KEY_HOME, 71}, Case{KEY_END, 79}, Case{KEY_PPAGE, 73}, Case{KEY_NPAGE, 81},
+                        Case{KEY_IC, 82}, Case{KEY_DC, 83}, Case{KEY_F(1), 59}, Case{KEY_F(5), 63},
+                        Case{KEY_F(10), 68}, Case{KEY_BTAB, 15}})
+    EXPECT_EQ(bytes(bytes_for_function_key(c.key)), (std::vector<int>{0, c.scan_code})) << c.key;
+}
+
+TEST(KeyInput, FunctionKeysThatAreOneByte) {
+  EXPECT_EQ(bytes(bytes_for_function_key(KEY_ENTER)), std::vector<int>{13});
+  EXPECT_EQ(bytes(bytes_for_function_key(KEY_BACKSPACE)), std::vector<int>{8});
+}
+
+TEST(KeyInput, KeysTheGameNeverHadAreDropped) {
+  for (int key : {KEY_F(11), KEY_F(12), KEY_RESIZE, KEY_B2, KEY_SLEFT})
+    EXPECT_EQ(bytes_for_function_key(key).count, 0) << key;
+}
+
+TEST(KeyInput, CharactersBecomeCodePageBytes) {
+  struct Case {
+    char32_t typed;
+    std::vector<int> bytes;
+  };
+  for (const Case& c : {
+           Case{U'a', {'a'}},       Case{U'Z', {'Z'}},       Case{U' ', {' '}},   Case{U'7', {'7'}},
+           Case{U'\x1b', {27}},     Case{U'\t', {9}},        Case{U'\r', {13}},   Case{U'\n', {13}},
+           Case{U'\x7f', {8}},      Case{U'\b', {8}},        Case{U'č', {0x87}},  Case{U'Č', {0x80}},
+           Case{U'ř', {0xA9}},      Case{U'Ř', {0x9E}},      Case{U'ž', {0x91}},  Case{U'ů', {0x96}},
+           Case{U'ě', {0x88}},      Case{U'á', {0xA0}},      Case{U'ß', {0xE1}},  Case{U'ü', {0x81}},
+           Case{U'€', {}},          Case{U'ł', {}},          Case{U'\u0085', {}}, Case{U'😀', {}},
+       })
+    EXPECT_EQ(bytes(bytes_for_character(c.typed)), c.bytes) << static_cast<unsigned>(c.typed);
+}
+
+TEST(MouseButtons, KeepsTheWordFromPressesAndReleases) {
+  struct Step {
+    mmask_t event;
+    bool changed;
+    int word;
+  };
+  MouseButtons buttons;
+  int k = 0;
+  for (const Step& s : {
+           Step{BUTTON1_PRESSED, true, pc::left_button},
+           Step{REPORT_MOUSE_POSITION, false, pc::left_button},  // a drag reports no buttons
+           Step{BUTTON3_PRESSED, true, pc::left_button | pc::right_button},
+           Step{BUTTON1_RELEASED, true, pc::right_button},
+           Step{REPORT_MOUSE_POSITION, false, pc::right_button},
+           Step{BUTTON3_RELEASED, true, 0},
+           Step{BUTTON2_PRESSED, true, pc::middle_button},
+           Step{BUTTON2_RELEASED, true, 0},
+           Step{BUTTON1_RELEASED, false, 0},  // a release of a button not held
+           Step{BUTTON4_PRESSED, false, 0},   // the wheel is no button of the driver
+           Step{BUTTON1_PRESSED | BUTTON_SHIFT, true, pc::left_button},
+       }) {
+    EXPECT_EQ(buttons.update(s.event), s.changed) << "step " << k;
+    EXPECT_EQ(buttons.word(), s.word) << "step " << k;
+    ++k;
+  }
+}
+
+TEST(MouseButtons, IgnoredButtonsCountAsUpUntilReleased) {
+  MouseButtons buttons;
+  buttons.update(BUTTON1_PRESSED);
+  buttons.ignore(pc::left_button | pc::right_button);  // only held buttons can be ignored
+  EXPECT_EQ(buttons.word(), 0);
+  EXPECT_TRUE(buttons.update(BUTTON3_PRESSED));
+  EXPECT_EQ(buttons.word(), pc::right_button);
+  EXPECT_FALSE(buttons.update(BUTTON1_RELEASED));
+  EXPECT_TRUE(buttons.update(BUTTON1_PRESSED));
+  EXPECT_EQ(buttons.word(), pc::left_button | pc::right_button);
+}
+
+TEST(KeyInput, CommonSequencesStandForKeysTheGameKnows) {
+  for (const KeySequence& k : common_key_sequences()) {
+    EXPECT_EQ(k.sequence[0], '\x1b') << k.sequence + 1;
+    EXPECT_EQ(bytes_for_function_key(k.key).count, 2) << k.sequence + 1;
+  }
+}
+
+}  // namespace

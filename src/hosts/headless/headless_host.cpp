@@ -22,8 +22,8 @@ HeadlessHost::HeadlessHost(ReplayScript script, pc::PointingDevice device,
   watchdog_ = std::thread([this] {
     std::uint64_t seen = polls_.load();
     auto last_change = std::chrono::steady_clock::now();
-    while (!finished_.load()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::unique_lock lock(watchdog_mutex_);
+    while (!watchdog_wake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return finished_; })) {
       const std::uint64_t now_seen = polls_.load();
       const auto now = std::chrono::steady_clock::now();
       if (now_seen != seen) {
@@ -38,7 +38,11 @@ HeadlessHost::HeadlessHost(ReplayScript script, pc::PointingDevice device,
 }
 
 HeadlessHost::~HeadlessHost() {
-  finished_ = true;
+  {
+    std::lock_guard lock(watchdog_mutex_);
+    finished_ = true;
+  }
+  watchdog_wake_.notify_one();
   watchdog_.join();
 }
 
@@ -83,6 +87,6 @@ void HeadlessHost::delay(pc::InputSink& sink, int milliseconds) { advance(sink, 
 
 std::int64_t HeadlessHost::time_of_day_us() { return morning_us + clock_us_; }
 
-void HeadlessHost::finish(pc::Ending, const pc::Frame&) { finished_ = true; }
+void HeadlessHost::finish(pc::Ending, const pc::Frame&) {}
 
 }  // namespace hosts

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "hosts/headless/replay_script.h"
@@ -43,7 +45,9 @@ class HeadlessHost : public pc::Host {
   std::int64_t clock_us_ = 0;
 
   std::atomic<std::uint64_t> polls_{0};
-  std::atomic<bool> finished_{false};
+  std::mutex watchdog_mutex_;
+  std::condition_variable watchdog_wake_;
+  bool finished_ = false;
   std::thread watchdog_;
 };
 

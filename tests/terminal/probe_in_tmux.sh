@@ -165,6 +165,16 @@ wait_until row_starts 1 "font builtin"
 keys C-c
 expect_terminal_restored
 
+# A crash, or a fatal signal, still gives the terminal back.
+launch "$probe"
+wait_until row_starts 1 "font builtin"
+keys k
+expect_terminal_restored
+launch "$probe"
+wait_until row_starts 1 "font builtin"
+kill -SEGV "$(program_pid)"
+expect_terminal_restored
+
 # A terminal without a mouse: no driver answers.
 TERM_FOR_TEST=ansi launch "$probe"
 wait_until row_starts 1 "font builtin        mouse none"

@@ -1,7 +1,8 @@
 // Drives the terminal host without the game, for the tmux tests: shows every byte of the
 // current font, colours, and what the host delivers. Keys with a job:
-//   f font   p pointer   c cursor   b tone   d delay of 300 ms   q quit   h halt
+//   f font   p pointer   c cursor   b tone   d delay of 300 ms   q quit   h halt   k crash
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -127,6 +128,7 @@ int main() {
             break;
           case 'q': host->finish(pc::Ending::quit, frame); return 0;
           case 'h': host->finish(pc::Ending::halt, frame); return 0;
+          case 'k': std::abort();
           default: break;
         }
       }

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <string_view>
 
 #include "hosts/terminal/cell_style.h"
+#include "hosts/terminal/crash_guard.h"
 #include "hosts/terminal/key_input.h"
 #include "hosts/terminal/last_screen.h"
 #include "hosts/terminal/mouse_buttons.h"
@@ -36,6 +38,8 @@ constexpr int delay_slice_ms = 250;
 // Curses asks the terminal for clicks only; every motion needs any-event tracking.
 constexpr std::string_view any_motion_on = "\x1b[?1003h";
 constexpr std::string_view any_motion_off = "\x1b[?1003l";
+// Every mouse mode off, for a crash that leaves no time for curses.
+constexpr std::string_view all_mouse_off = "\x1b[?1003l\x1b[?1006l\x1b[?1000l";
 
 void write_out(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -57,9 +61,10 @@ void use_utf8_characters() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-bool has_capability(const char* name) {
+// A string capability of the terminal, empty when it has none.
+std::string capability(const char* name) {
   const char* value = tigetstr(name);
-  return value != nullptr && value != reinterpret_cast<const char*>(-1) && *value != '\0';
+  return value != nullptr && value != reinterpret_cast<const char*>(-1) ? value : "";
 }
 
 class TerminalHost final : public pc::Host {
@@ -117,6 +122,8 @@ TerminalHost::TerminalHost() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw std::runtime_error("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
   use_utf8_characters();
+  termios shell_modes{};
+  tcgetattr(STDIN_FILENO, &shell_modes);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
@@ -138,7 +145,9 @@ TerminalHost::TerminalHost() {
     init_pair(static_cast<short>(p.pair), static_cast<short>(p.foreground), static_cast<short>(p.background));
   mouseinterval(0);  // raw presses and releases, no clicks folded from them
   mouse_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
-  alternate_screen_ = has_capability("smcup");
+  alternate_screen_ = !capability("smcup").empty();
+  install_crash_guard(std::string(mouse_ ? all_mouse_off : "") + "\x1b[0m" + capability("cnorm") + capability("rmcup"),
+                      shell_modes);
   on_screen_ = true;
   erase();
   enter_screen();
@@ -146,8 +155,10 @@ TerminalHost::TerminalHost() {
 }
 
 TerminalHost::~TerminalHost() {
+  if (screen_ == nullptr) return;  // finished
   if (on_screen_) leave_screen();
-  if (screen_ != nullptr) delscreen(screen_);
+  delscreen(screen_);
+  remove_crash_guard();
 }
 
 void TerminalHost::enter_screen() {
@@ -215,6 +226,7 @@ void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
   if (ending == pc::Ending::halt && alternate_screen_) write_out(last_screen_text(last_frame, depth_));
   delscreen(screen_);
   screen_ = nullptr;
+  remove_crash_guard();
 }
 
 bool TerminalHost::take_input(pc::InputSink& sink) {

@@ -112,7 +112,7 @@ enum class Group {
 struct Room {
   text::Bytes key;
   Group group = Group::first;
-  text::Bytes picture;                                // shown at entry and by the refusal step
+  text::Bytes picture = {};                           // shown at entry and by the refusal step
   void (*draw_pictures)(const state::GameState&) = nullptr;  // instead, where flags choose
   const Hotspot* hotspots = nullptr;
   int hotspot_count = 0;
@@ -125,7 +125,7 @@ struct Room {
   bool refusal_reenters = false;       // the refusal line is followed by a re-entry
 
   // -- the second group's --
-  BottomRowRule bottom_row;
+  BottomRowRule bottom_row = {};
 };
 
 }  // namespace shell

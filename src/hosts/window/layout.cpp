@@ -1,0 +1,53 @@
+#include "hosts/window/layout.h"
+
+#include <algorithm>
+
+#include "vga/vga.h"
+
+namespace hosts::window {
+
+namespace {
+
+constexpr int virtual_width = 640, virtual_height = 200;
+
+int base_height(Aspect aspect) { return aspect == Aspect::monitor ? vga::width * 3 / 4 : vga::height; }
+
+}  // namespace
+
+Rect picture_rect(int window_width, int window_height, Aspect aspect) {
+  const int base_w = vga::width, base_h = base_height(aspect);
+  const int whole = std::min(window_width / base_w, window_height / base_h);
+  Rect rect;
+  if (whole >= 1) {
+    rect.w = base_w * whole;
+    rect.h = base_h * whole;
+  } else if (window_width * base_h <= window_height * base_w) {  // width limits
+    rect.w = std::max(window_width, 1);
+    rect.h = std::max(window_width * base_h / base_w, 1);
+  } else {
+    rect.h = std::max(window_height, 1);
+    rect.w = std::max(window_height * base_w / base_h, 1);
+  }
+  rect.x = (window_width - rect.w) / 2;
+  rect.y = (window_height - rect.h) / 2;
+  return rect;
+}
+
+Size initial_window_size(Size bounds, Aspect aspect) {
+  const int base_w = vga::width, base_h = base_height(aspect);
+  const int whole = std::max(1, std::min(bounds.w / base_w, bounds.h / base_h));
+  return {base_w * whole, base_h * whole};
+}
+
+VirtualPixel virtual_pixel(const Rect& picture, int x, int y) {
+  const auto scale = [](int offset, int size, int range) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(offset) * range / size, 0, range - 1));
+  };
+  return {scale(x - picture.x, picture.w, virtual_width), scale(y - picture.y, picture.h, virtual_height)};
+}
+
+bool contains(const Rect& rect, int x, int y) {
+  return x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+}
+
+}  // namespace hosts::window

@@ -1,0 +1,40 @@
+// Where the 720x400 picture goes in the window, and which virtual mouse pixel a window
+// pixel is. Pure arithmetic, so it is tested without a display.
+#pragma once
+
+namespace hosts::window {
+
+enum class Aspect {
+  monitor,  // 4:3, as a VGA monitor stretched mode 3
+  square,   // one picture pixel a square
+};
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// The largest whole-number multiple of the picture (720x540 at 4:3, 720x400 square) that
+// fits the window, centred; a window too small for one gets the picture shrunk to fit.
+Rect picture_rect(int window_width, int window_height, Aspect aspect);
+
+struct Size {
+  int w = 0, h = 0;
+  bool operator==(const Size&) const = default;
+};
+
+// The window size that shows the picture at the largest whole multiple that fits within
+// `bounds`, and at least once.
+Size initial_window_size(Size bounds, Aspect aspect);
+
+// The driver's virtual pixel (x 0..639, y 0..199) under window pixel (x, y); outside the
+// picture the nearest edge.
+struct VirtualPixel {
+  int x = 0, y = 0;
+  bool operator==(const VirtualPixel&) const = default;
+};
+VirtualPixel virtual_pixel(const Rect& picture, int x, int y);
+
+bool contains(const Rect& rect, int x, int y);
+
+}  // namespace hosts::window

@@ -1,0 +1,38 @@
+#include "hosts/window/sdl_session.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace hosts::window {
+
+namespace {
+
+// SDL falls back to drivers that draw nowhere when no display answers; a player who
+// asked for none by name gets the terminal hint instead of an invisible window.
+bool draws_nowhere(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+[[noreturn]] void no_display(const std::string& why) {
+  throw std::runtime_error("cannot open a window (" + why + "); play in the terminal instead: vrbol");
+}
+
+}  // namespace
+
+SdlSession::SdlSession() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (draws_nowhere(driver) && !std::getenv("SDL_VIDEODRIVER"))) {
+    SDL_Quit();
+    no_display("no display found");
+  }
+  SDL_InitSubSystem(SDL_INIT_AUDIO);  // without it the game plays on in silence
+}
+
+SdlSession::~SdlSession() { SDL_Quit(); }
+
+}  // namespace hosts::window

@@ -1,0 +1,199 @@
+#include "hosts/window/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+#include "hosts/window/display.h"
+#include "hosts/window/keys.h"
+#include "hosts/window/sdl_session.h"
+#include "hosts/window/speaker.h"
+#include "vga/vga.h"
+
+namespace hosts {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// With nothing on the screen that blinks, a wait still ends now and then.
+constexpr int longest_wait_ms = 500;
+
+class WindowHost : public pc::Host {
+ public:
+  pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
+
+  void poll(pc::InputSink& sink) override {
+    take_events(sink);
+    follow_blink();
+  }
+
+  void present(const pc::Frame& frame) override {
+    frame_ = frame;
+    blinks_ = vga::shows_blink(frame_);
+    show();
+  }
+
+  void wait(pc::InputSink& sink, bool) override {
+    if (!take_events(sink)) {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, wait_ms(longest_wait_ms))) {
+        handle(event, sink);
+        take_events(sink);
+      }
+    }
+    follow_blink();
+  }
+
+  void delay(pc::InputSink& sink, int milliseconds) override {
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    take_events(sink);
+    for (Clock::time_point now; (now = Clock::now()) < end;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, wait_ms(static_cast<int>(left)))) {
+        handle(event, sink);
+        take_events(sink);
+      }
+      follow_blink();
+    }
+  }
+
+  void tone(int hz) override { devices_->speaker.tone(hz); }
+  void silence() override { devices_->speaker.silence(); }
+
+  std::int64_t time_of_day_us() override {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000 + us % 1'000'000;
+  }
+
+  // Whatever the ending, the window closes: the game's last screen goes with it.
+  void finish(pc::Ending, const pc::Frame&) override { devices_.reset(); }
+
+ private:
+  // Hands over everything pending; true if any of it was input for the game.
+  bool take_events(pc::InputSink& sink) {
+    bool input = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) input |= handle(event, sink);
+    return input;
+  }
+
+  bool handle(const SDL_Event& event, pc::InputSink& sink) {
+    switch (event.type) {
+      case SDL_QUIT: throw pc::HostClosed{pc::Ending::halt};
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw pc::HostClosed{pc::Ending::halt};
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+          devices_->display.refresh();
+        return false;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        show();
+        return false;
+      case SDL_MOUSEMOTION: return move_pointer(event.motion.x, event.motion.y, sink);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        move_pointer(event.button.x, event.button.y, sink);
+        const std::uint16_t bit = button_bit(event.button.button);
+        const std::uint16_t buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons_ | bit : buttons_ & ~bit;
+        if (buttons == buttons_) return false;
+        buttons_ = buttons;
+        sink.buttons_changed(buttons_);
+        return true;
+      }
+      case SDL_KEYDOWN: return key_down(event.key, sink);
+      case SDL_TEXTINPUT: window::type_text(event.text.text, sink); return true;
+      default: return false;
+    }
+  }
+
+  static std::uint16_t button_bit(Uint8 button) {
+    switch (button) {
+      case SDL_BUTTON_LEFT: return pc::left_button;
+      case SDL_BUTTON_RIGHT: return pc::right_button;
+      case SDL_BUTTON_MIDDLE: return pc::middle_button;
+      default: return 0;
+    }
+  }
+
+  bool move_pointer(int x, int y, pc::InputSink& sink) {
+    const window::VirtualPixel at = devices_->display.pointer_at(x, y);
+    if (at == pointer_) return false;
+    pointer_ = at;
+    sink.pointer_moved(at.x, at.y);
+    return true;
+  }
+
+  // Alt+Enter and F11 belong to the window; every other key goes to the game. (DOS's
+  // keyboard read never gave F11, so the game cannot miss it.)
+  bool key_down(const SDL_KeyboardEvent& key, pc::InputSink& sink) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = key.keysym.mod & KMOD_ALT;
+    if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt) {
+      if (!key.repeat) devices_->display.toggle_fullscreen();
+      return false;
+    }
+    if (code == SDLK_F11) {
+      if (!key.repeat) devices_->display.toggle_aspect();
+      return false;
+    }
+    return window::type_key(code, key.keysym.mod, sink);
+  }
+
+  std::int64_t elapsed_us() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_).count();
+  }
+
+  // How long a wait may sleep: at most `limit`, and no longer than the next blink flip
+  // while the screen shows one.
+  int wait_ms(int limit) const {
+    if (!blinks_) return limit;
+    const std::int64_t now = elapsed_us();
+    const std::int64_t until = (vga::next_phase_change(now) - now + 999) / 1000;
+    return static_cast<int>(std::clamp<std::int64_t>(until, 1, limit));
+  }
+
+  void follow_blink() {
+    if (!blinks_) return;
+    const vga::Phase phase = vga::phase_at(elapsed_us());
+    if (phase.blink_on != shown_phase_.blink_on || phase.cursor_on != shown_phase_.cursor_on) show();
+  }
+
+  void show() {
+    shown_phase_ = vga::phase_at(elapsed_us());
+    devices_->display.show(frame_, shown_phase_);
+  }
+
+  // Declared in the order they open; they close in reverse, SDL itself last.
+  struct Devices {
+    window::SdlSession session;
+    window::Display display;
+    window::Speaker speaker;
+  };
+  std::optional<Devices> devices_{std::in_place};
+  Clock::time_point started_ = Clock::now();
+  pc::Frame frame_ = blank_frame();
+  bool blinks_ = false;
+  vga::Phase shown_phase_;
+  window::VirtualPixel pointer_{-1, -1};
+  std::uint16_t buttons_ = 0;
+
+  static pc::Frame blank_frame() {
+    pc::Frame frame;
+    frame.cursor_shape = 0x2000;
+    return frame;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<pc::Host> make_window_host() { return std::make_unique<WindowHost>(); }
+
+}  // namespace hosts

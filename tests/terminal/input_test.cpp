@@ -51,31 +51,40 @@ TEST(KeyInput, CharactersBecomeCodePageBytes) {
     EXPECT_EQ(bytes(bytes_for_character(c.typed)), c.bytes) << static_cast<unsigned>(c.typed);
 }
 
-TEST(MouseButtons, KeepsTheWordFromPressesAndReleases) {
+std::vector<int> words(const ButtonChanges& changes) {
+  return {changes.words.begin(), changes.words.begin() + changes.count};
+}
+
+TEST(MouseButtons, KeepsTheWordFromPressesReleasesAndClicks) {
+  constexpr int left = pc::left_button, right = pc::right_button, middle = pc::middle_button;
   struct Step {
     mmask_t event;
-    bool changed;
-    int word;
+    std::vector<int> words;
   };
   MouseButtons buttons;
   int k = 0;
   for (const Step& s : {
-           Step{BUTTON1_PRESSED, true, pc::left_button},
-           Step{REPORT_MOUSE_POSITION, false, pc::left_button},  // a drag reports no buttons
-           Step{BUTTON3_PRESSED, true, pc::left_button | pc::right_button},
-           Step{BUTTON1_RELEASED, true, pc::right_button},
-           Step{REPORT_MOUSE_POSITION, false, pc::right_button},
-           Step{BUTTON3_RELEASED, true, 0},
-           Step{BUTTON2_PRESSED, true, pc::middle_button},
-           Step{BUTTON2_RELEASED, true, 0},
-           Step{BUTTON1_RELEASED, false, 0},  // a release of a button not held
-           Step{BUTTON4_PRESSED, false, 0},   // the wheel is no button of the driver
-           Step{BUTTON1_PRESSED | BUTTON_SHIFT, true, pc::left_button},
+           Step{BUTTON1_PRESSED, {left}},
+           Step{REPORT_MOUSE_POSITION, {}},  // a drag reports no buttons
+           Step{BUTTON3_PRESSED, {left | right}},
+           Step{BUTTON1_RELEASED, {right}},
+           Step{REPORT_MOUSE_POSITION, {}},
+           Step{BUTTON3_RELEASED, {0}},
+           Step{BUTTON2_PRESSED, {middle}},
+           Step{BUTTON2_RELEASED, {0}},
+           Step{BUTTON1_RELEASED, {}},  // a release of a button not held
+           Step{BUTTON4_PRESSED, {}},   // the wheel is no button of the driver
+           // A press and its release read together: curses folds them into clicks.
+           Step{BUTTON1_CLICKED, {left, 0}},
+           Step{BUTTON3_DOUBLE_CLICKED, {right, 0, right, 0}},
+           Step{BUTTON2_TRIPLE_CLICKED, {middle, 0, middle, 0, middle, 0}},
+           Step{BUTTON1_PRESSED | BUTTON_SHIFT, {left}},
+           Step{BUTTON3_CLICKED, {left | right, left}},
        }) {
-    EXPECT_EQ(buttons.update(s.event), s.changed) << "step " << k;
-    EXPECT_EQ(buttons.word(), s.word) << "step " << k;
+    EXPECT_EQ(words(buttons.update(s.event)), s.words) << "step " << k;
     ++k;
   }
+  EXPECT_EQ(buttons.word(), left);
 }
 
 TEST(MouseButtons, IgnoredButtonsCountAsUpUntilReleased) {
@@ -83,11 +92,9 @@ TEST(MouseButtons, IgnoredButtonsCountAsUpUntilReleased) {
   buttons.update(BUTTON1_PRESSED);
   buttons.ignore(pc::left_button | pc::right_button);  // only held buttons can be ignored
   EXPECT_EQ(buttons.word(), 0);
-  EXPECT_TRUE(buttons.update(BUTTON3_PRESSED));
-  EXPECT_EQ(buttons.word(), pc::right_button);
-  EXPECT_FALSE(buttons.update(BUTTON1_RELEASED));
-  EXPECT_TRUE(buttons.update(BUTTON1_PRESSED));
-  EXPECT_EQ(buttons.word(), pc::left_button | pc::right_button);
+  EXPECT_EQ(words(buttons.update(BUTTON3_PRESSED)), std::vector<int>{pc::right_button});
+  EXPECT_EQ(words(buttons.update(BUTTON1_RELEASED)), std::vector<int>{});
+  EXPECT_EQ(words(buttons.update(BUTTON1_PRESSED)), std::vector<int>{pc::left_button | pc::right_button});
 }
 
 TEST(KeyInput, CommonSequencesStandForKeysTheGameKnows) {

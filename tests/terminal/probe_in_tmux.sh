@@ -85,6 +85,9 @@ done <<'MOUSE'
 [<1;30;8M|232  56 buttons 4
 [<1;30;8m|232  56 buttons 0
 MOUSE
+# A press and its release that arrive together are still two changes.
+click 29 7
+wait_until pointer_is "232  56 buttons 0 changes 8 "
 
 # The pointer inverts its cell (light grey on black becomes black on light grey).
 pointer_cell=$'\e[38;5;16m\e[48;5;248m╜'
@@ -104,14 +107,14 @@ wait_until eval '[[ "$(flag cursor_flag)" == 0 ]]'
 t set-hook -t test alert-bell "run-shell 'echo bell >> /tmp/probe-bells-$$'"
 t set -w -t test monitor-bell on
 keys b
-wait_until row_starts 13 "pointer 232  56 buttons 0 changes 6    bells 1"
+wait_until row_starts 13 "pointer 232  56 buttons 0 changes 8    bells 1"
 wait_until test -s /tmp/probe-bells-$$
 [[ "$(wc -l < /tmp/probe-bells-$$)" == 1 ]] || fail "the bell rang $(wc -l < /tmp/probe-bells-$$) times"
 rm -f /tmp/probe-bells-$$
 
 # Input keeps coming during a delay.
 keys d x
-wait_until row_starts 13 "pointer 232  56 buttons 0 changes 6    bells 1 delays 1"
+wait_until row_starts 13 "pointer 232  56 buttons 0 changes 8    bells 1 delays 1"
 wait_until keys_end_with " 64 78"
 
 # Too small: a notice, nothing reaches the game; large enough: the screen as it was.
@@ -125,7 +128,7 @@ t resize-window -t test -x 80 -y 25
 wait_until row_starts 1 "font builtin"
 [[ "$(screen)" == "$before" ]] || fail "the screen changed across the pause"
 release 3 3  # the press was made on the notice: its release changes no button either
-wait_until row_starts 13 "pointer  24  24 buttons 0 changes 6 "
+wait_until row_starts 13 "pointer  24  24 buttons 0 changes 8 "
 
 # Ctrl-Z: the shell gets the terminal back; fg: the screen comes back.
 keys C-z

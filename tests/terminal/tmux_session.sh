@@ -59,11 +59,14 @@ program_pid() { pgrep -P "$(flag pane_pid)" -n; }
 keys() { t send-keys -t test "$@"; }
 raw() { t send-keys -t test -l "$1"; }
 
-# Mouse reports at a 0-based cell: button 0 left, 1 middle, 2 right.
-press() { raw $'\e[<'"${3:-0};$(($1 + 1));$(($2 + 1))M"; }
-release() { raw $'\e[<'"${3:-0};$(($1 + 1));$(($2 + 1))m"; }
-move() { raw $'\e[<35;'"$(($1 + 1));$(($2 + 1))M"; }
-click() { press "$@"; release "$@"; }
+# Mouse reports at a 0-based cell: button 0 left, 1 middle, 2 right. A click is one write,
+# as a terminal sends it: a release sent after the program has ended would be typed into
+# the shell, which no terminal does once mouse reporting is off.
+report() { printf '\e[<%d;%d;%d%s' "$3" $(($1 + 1)) $(($2 + 1)) "$4"; }
+press() { raw "$(report "$1" "$2" "${3:-0}" M)"; }
+release() { raw "$(report "$1" "$2" "${3:-0}" m)"; }
+move() { raw "$(report "$1" "$2" 35 M)"; }
+click() { raw "$(report "$1" "$2" "${3:-0}" M)$(report "$1" "$2" "${3:-0}" m)"; }
 
 # After the program has ended: the terminal is as the shell had it.
 expect_terminal_restored() {

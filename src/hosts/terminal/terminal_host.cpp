@@ -67,6 +67,17 @@ std::string capability(const char* name) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1) ? value : "";
 }
 
+// Reports that the terminal sent before it stopped reporting (the release of the click
+// that ended the game) must not reach the shell as text.
+void discard_mouse_reports() {
+  constexpr int stragglers_ms = 30;
+  for (int round = 0; round < 5; ++round) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&in, 1, stragglers_ms) <= 0 || (in.revents & POLLIN) == 0) return;
+  }
+}
+
 class TerminalHost final : public pc::Host {
  public:
   TerminalHost();
@@ -175,6 +186,7 @@ void TerminalHost::leave_screen() {
   if (mouse_) {
     write_out(any_motion_off);
     mousemask(0, nullptr);
+    discard_mouse_reports();
   }
   curs_set(1);
   cursor_visibility_ = -1;
@@ -259,10 +271,13 @@ bool TerminalHost::read_input(pc::InputSink* sink) {
     if (got == KEY_CODE_YES && c == KEY_MOUSE) {
       MEVENT event{};
       if (getmouse(&event) != OK) continue;
-      const bool changed = buttons_.update(event.bstate);
+      const ButtonChanges changes = buttons_.update(event.bstate);
       if (sink == nullptr) continue;
       sink->pointer_moved(event.x * 8, event.y * 8);
-      if (changed) deliver_buttons(*sink);
+      for (int k = 0; k < changes.count; ++k) {
+        delivered_buttons_ = changes.words[k];
+        sink->buttons_changed(delivered_buttons_);
+      }
       delivered = true;
       continue;
     }

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The game in a real terminal: tmux runs vrbol on a directory of small pictures made here,
+# plays it with keys and SGR mouse reports, and reads the screen back.
+set -euo pipefail
+export LC_ALL=C.UTF-8  # columns below count characters, not bytes
+vrbol=$1
+source "$(dirname "$0")/tmux_session.sh"
+
+game_dir=$(mktemp -d)
+trap 'stop_session; rm -rf "$game_dir"' EXIT
+
+# A picture file: 2000 cells of character and attribute, row by row; `text` (bytes of the
+# game's code page, escapes allowed) stands at the top left, the rest is blank.
+make_picture() {
+  local file=$1 text attribute=$3 cells="" k
+  text=$(printf '%b' "$2")
+  LC_ALL=C
+  for ((k = 0; k < 2000; k++)); do
+    if ((k < ${#text})); then cells+=${text:k:1}$attribute; else cells+=" $attribute"; fi
+  done
+  printf '%s' "$cells" > "$game_dir/$file"
+  LC_ALL=C.UTF-8
+}
+# Intro pictures, the first holding what would be escape sequences if they reached the
+# terminal; the street with two Czech letters in the game's code page.
+make_picture Lx.obr 'INTRO 1 \x1b]2;PWNED\x07\x1b[2J' $'\x1f'
+make_picture uvadi.obr 'INTRO 2' $'\x1f'
+make_picture vrbolan.obr 'INTRO 3' $'\x1f'
+make_picture pribeh4.obr 'INTRO 4' $'\x1f'
+make_picture budova4.obr 'ULICE \x87\x9e' $'\x17'
+
+# The status line: the text centred on row 25 with the menu bar around it.
+status_shows() {
+  local line
+  line=$(row 25)
+  [[ "${line:$(($2 - 1)):${#1}}" == "$1" ]]
+}
+start_game() {
+  keys "clear" Enter
+  wait_until row_starts 1 "$prompt"
+  launch "$vrbol" --dir "$game_dir"
+  wait_until row_starts 1 "INTRO 1"
+}
+enter_street() {
+  start_game
+  click 40 12 2  # a right click skips the rest of the intro
+  wait_until row_starts 1 "ULICE čŘ"
+}
+
+start_session
+start_game
+row_is 1 "INTRO 1 ←]2;PWNED•←[2J" || fail "control bytes of a picture"
+[[ "$(flag pane_title)" != PWNED ]] || fail "a picture reached the terminal as control bytes"
+
+# The intro advances on a click and skips the rest on a right click.
+click 10 10
+wait_until row_starts 1 "INTRO 2"
+click 10 10 0
+wait_until row_starts 1 "INTRO 3"
+click 10 10 2
+wait_until row_starts 1 "ULICE čŘ"
+wait_until row_is 25 " Load  Save                            &                       Inventář  Konec"
+screen_has "INTRO 4" && fail "the fourth picture was shown"
+
+# The street: the idle status, then hotspot labels at their columns.
+move 35 18
+wait_until status_shows "Hurá do školy" 34
+move 72 13
+wait_until status_shows " & Směrovka" 35
+
+# A speech window, and gone on a click.
+click 72 13
+wait_until row_is 2 "    ║          Doufám, že ji nechceš absolutně přesměrovat !         ║"
+title=$(row 1)
+[[ "$title" == "ULIC╔═"*"═╗" && "${title:32:8}" == " Pokec: " ]] || fail "the speech window's frame and title"
+click 30 8
+wait_until row_starts 1 "ULICE čŘ"
+
+# A resize to 79x24 pauses behind a message; back, it goes on where it was.
+before=$(screen)
+t resize-window -t test -x 79 -y 24
+wait_until screen_has "Zvětšete okno alespoň na 80×25"
+click 72 13  # not for the game: no speech window may follow
+t resize-window -t test -x 80 -y 25
+wait_until row_starts 1 "ULICE čŘ"
+sleep 0.5
+[[ "$(screen)" == "$before" ]] || fail "the street changed across the pause"
+
+# The menu's quit question answered Yes: the terminal restored, the prompt back.
+move 75 24
+wait_until status_shows "Konec" 74
+click 75 24
+wait_until screen_has "Chcete opravdu skončit ? <Ano>  <Ne>"
+move 10 24  # the pointer is held on column 55 (Yes) or 56 (No)
+wait_until screen_has " <Ano> "
+click 10 24
+expect_terminal_restored
+
+# Esc on the first picture skips the intro too.
+start_game
+keys Escape
+wait_until row_starts 1 "ULICE čŘ"
+
+# Signals end the game with the terminal restored.
+kill -TERM "$(program_pid)"
+expect_terminal_restored
+start_game
+keys C-c
+expect_terminal_restored
+
+# Without a mouse in the terminal no driver answers: the game says so, waits for a key
+# and halts, and its messages stay readable after the prompt has returned.
+keys "clear" Enter
+wait_until row_starts 1 "$prompt"
+TERM_FOR_TEST=ansi launch "$vrbol" --dir "$game_dir"
+wait_until screen_has "MYS NENALEZENA => KONEC PROGRAMU"
+screen_has "MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU." || fail "the first message"
+keys x
+wait_until prompt_is_back
+screen_has "MYS NENALEZENA => KONEC PROGRAMU" || fail "the messages are gone after the halt"
+expect_terminal_restored
+echo "game in a terminal: all checks passed"

@@ -1,12 +1,16 @@
 // The window and what it shows: the VGA picture of the last frame, scaled to the window
-// at 4:3 or with square pixels, letterboxed, windowed or full screen.
+// at 4:3 or with square pixels, letterboxed, windowed or full screen. Drawn on the CPU
+// straight into the window's pixels, and only where the picture changed: a blink, the
+// cursor or the pointer moving a cell costs a few cells, not the window.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "hosts/window/layout.h"
+#include "hosts/window/scaler.h"
 #include "pc/host.h"
 #include "vga/vga.h"
 
@@ -19,9 +23,9 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  // Paints the frame in the given blink phase and shows it.
+  // Paints the frame in the given blink phase and shows what changed.
   void show(const pc::Frame& frame, vga::Phase phase);
-  // Shows the last painted picture again, laid out anew (after a resize or an expose).
+  // Shows the whole picture again, laid out anew (after a resize or an expose).
   void refresh();
 
   void toggle_fullscreen();
@@ -32,17 +36,24 @@ class Display {
   VirtualPixel pointer_at(int x, int y);
 
  private:
-  void ensure_prescaled(int width, int height);
+  using Picture = std::span<vga::Argb, vga::pixel_count>;
+
+  // The window's surface, with the picture laid out anew if the surface is new; nullptr
+  // if there is none now.
+  SDL_Surface* window_surface(bool& laid_out_anew);
+  void draw_everything(SDL_Surface* surface);
+  SDL_Rect draw(SDL_Surface* surface, Rect from);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* picture_ = nullptr;     // 720x400, the picture as VGA makes it
-  SDL_Texture* prescaled_ = nullptr;   // whole multiples of it, smoothed down to the window
-  int prescaled_w_ = 0, prescaled_h_ = 0;
+  SDL_Surface* laid_out_for_ = nullptr;  // the window surface the layout was made for
+  int laid_out_w_ = 0, laid_out_h_ = 0;
   Aspect aspect_ = Aspect::monitor;
   Rect picture_rect_;
+  Scaler scaler_;
+  std::vector<std::uint32_t> scaled_pixels_;  // the picture at its size in the window
+  SDL_Surface* scaled_ = nullptr;             // over scaled_pixels_
+  std::vector<vga::Argb> shown_, painted_;    // the picture on screen, and the next one
   bool system_pointer_shown_ = true;
-  std::vector<vga::Argb> pixels_;
 };
 
 }  // namespace hosts::window

@@ -6,10 +6,14 @@ namespace hosts::window {
 
 namespace {
 constexpr std::int16_t loudness = 6000;  // of 32767: a speaker, not an alarm
-}
+constexpr std::uint64_t close_after_ms = 3000;
+}  // namespace
 
-Speaker::Speaker() {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+Speaker::~Speaker() { close(); }
+
+bool Speaker::open() {
+  if (device_ != 0) return true;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
   SDL_AudioSpec wanted{}, got{};
   wanted.freq = 48000;
   wanted.format = AUDIO_S16SYS;
@@ -18,23 +22,39 @@ Speaker::Speaker() {
   wanted.callback = &Speaker::fill;
   wanted.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ != 0) wave_.emplace(got.freq, loudness);
+  if (device_ == 0) return false;
+  wave_.emplace(got.freq, loudness);  // before the device runs: it opens paused
+  return true;
 }
 
-Speaker::~Speaker() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-}
-
-// A paused device costs nothing while the speaker is off, which is nearly always.
-void Speaker::tone(int hz) {
+void Speaker::close() {
   if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+}
+
+void Speaker::tone(int hz) {
+  if (hz <= 0) return silence();
+  if (!open()) return;
   SDL_LockAudioDevice(device_);
   wave_->set_frequency(hz);
   SDL_UnlockAudioDevice(device_);
-  SDL_PauseAudioDevice(device_, hz > 0 ? 0 : 1);
+  SDL_PauseAudioDevice(device_, 0);
+  sounding_ = true;
 }
 
-void Speaker::silence() { tone(0); }
+void Speaker::silence() {
+  if (device_ == 0 || !sounding_) return;
+  SDL_LockAudioDevice(device_);
+  wave_->set_frequency(0);
+  SDL_UnlockAudioDevice(device_);
+  sounding_ = false;
+  silent_since_ms_ = SDL_GetTicks64();
+}
+
+void Speaker::rest(std::uint64_t now_ms) {
+  if (device_ != 0 && !sounding_ && now_ms - silent_since_ms_ >= close_after_ms) close();
+}
 
 void Speaker::fill(void* self, Uint8* stream, int length) {
   auto* speaker = static_cast<Speaker*>(self);

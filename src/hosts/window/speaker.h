@@ -1,8 +1,11 @@
-// The speaker through SDL audio. Without an audio device the game plays on in silence.
+// The speaker through SDL audio. The device opens with the first tone and closes after a
+// while of silence, so a quiet game keeps no audio thread busy. Without an audio device
+// the game plays on in silence.
 #pragma once
 
 #include <SDL_audio.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "hosts/window/square_wave.h"
@@ -11,19 +14,25 @@ namespace hosts::window {
 
 class Speaker {
  public:
-  Speaker();  // needs SDL's audio subsystem; stays silent if it has none
+  Speaker() = default;  // needs SDL's audio subsystem to sound at all
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
   void tone(int hz);
   void silence();
+  // Closes the device once it has been silent for a while; `now_ms` as SDL_GetTicks64.
+  void rest(std::uint64_t now_ms);
 
  private:
+  bool open();
+  void close();
   static void fill(void* self, Uint8* stream, int length);
 
   SDL_AudioDeviceID device_ = 0;
   std::optional<SquareWave> wave_;
+  bool sounding_ = false;
+  std::uint64_t silent_since_ms_ = 0;
 };
 
 }  // namespace hosts::window

@@ -46,6 +46,7 @@ class WindowHost : public pc::Host {
       }
     }
     follow_blink();
+    devices_->speaker.rest(SDL_GetTicks64());
   }
 
   void delay(pc::InputSink& sink, int milliseconds) override {

@@ -1,0 +1,44 @@
+// Scales the 720x400 picture to the size it has in the window, on the CPU and for any
+// part of it, so that a change of a few cells costs only those cells.
+//
+// Sharp scaling: as if each picture pixel were first grown to a block of whole window
+// pixels (at least the target size) and the result then smoothed to the target. At whole
+// multiples every pixel is an exact block; elsewhere only the block edges are blended,
+// so the glyphs stay crisp at 4:3.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "hosts/window/layout.h"
+#include "vga/vga.h"
+
+namespace hosts::window {
+
+class Scaler {
+ public:
+  // The target size, `width` x `height` pixels.
+  void set_size(int width, int height);
+  int width() const { return static_cast<int>(columns_.taps.size()); }
+  int height() const { return static_cast<int>(rows_.taps.size()); }
+
+  // Writes into `target` (width() x height() pixels, row by row) every target pixel that
+  // depends on a picture pixel inside `from` (picture pixels); returns the rectangle written.
+  Rect scale(std::span<const vga::Argb, vga::pixel_count> picture, Rect from, std::span<std::uint32_t> target) const;
+
+ private:
+  struct Tap {
+    int a, b;    // the two picture pixels blended along one axis
+    int weight;  // of b, 0..256; 0 where a pixel lies inside one block
+  };
+  struct Axis {
+    std::vector<Tap> taps;         // per target coordinate
+    std::vector<int> first, last;  // per picture coordinate: the target span it feeds
+  };
+  static Axis make_axis(int source_size, int target_size);
+
+  Axis columns_, rows_;
+};
+
+}  // namespace hosts::window

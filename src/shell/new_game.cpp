@@ -1,17 +1,41 @@
 #include "shell/new_game.h"
 
+#include <array>
+
 #include "mouse/mouse.h"
-#include "shell/startup.h"
+#include "screen/pictures.h"
+#include "screen/text_screen.h"
+#include "shell/game_loop.h"
+#include "state/game_state.h"
 
 namespace shell {
 
-// Until the game state and the rooms exist, the start-up ends with one click.
+namespace {
+
+constexpr std::array<text::Bytes, 4> intro_pictures = {"Lx.obr", "uvadi.obr", "vrbolan.obr", "pribeh4.obr"};
+constexpr text::Bytes no_flags = "                                   ";
+static_assert(no_flags.size() == state::flag_count);
+
+}  // namespace
+
 void new_game() {
-  std::int16_t result = 0;
-  mouse::wait_click(result);
-  quit_game();
+  state::GameState& state = game();
+  state.flag_string() = no_flags;
+  state::add_item(state, "Stravenka");
+  state::add_item(state, "Kopačky"_k);
+  play_intro();
+  enter_street();
 }
 
-void play_intro() {}
+void play_intro() {
+  // The menu result serves as the skip answer; the first room entry sets it back to 0.
+  std::int16_t& skip = menu_result();
+  for (std::size_t k = 0; k < intro_pictures.size(); ++k) {
+    screen::show_picture(intro_pictures[k]);
+    if (k == 0) screen::cursor_hide();
+    mouse::wait_click(skip);
+    if (skip == 1) return;
+  }
+}
 
 }  // namespace shell

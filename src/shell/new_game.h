@@ -3,7 +3,10 @@
 
 namespace shell {
 
-void new_game();
+// 35 blank story flags, "Stravenka" and "Kopačky" in the list, the intro, the street.
+[[noreturn]] void new_game();
+// The four intro pictures, each waiting for a click or a key; Esc or the right button
+// skips the rest.
 void play_intro();
 
 }  // namespace shell

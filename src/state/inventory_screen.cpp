@@ -1,0 +1,132 @@
+#include "state/inventory_screen.h"
+
+#include <array>
+#include <utility>
+
+#include "mouse/mouse.h"
+#include "pc/machine.h"
+#include "screen/pictures.h"
+#include "screen/text_screen.h"
+
+namespace state {
+
+namespace {
+
+struct Region {
+  int left, top, right, bottom;
+  bool contains(const mouse::MouseState& m) const {
+    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
+  }
+};
+
+constexpr Region leave_region{38, 14, 47, 16};
+constexpr Region take_region{28, 14, 37, 16};
+constexpr Region previous_region{24, 11, 32, 13};
+constexpr Region next_region{43, 11, 51, 13};
+constexpr Region name_field{14, 8, 51, 10};
+constexpr Region look_area{28, 17, 47, 19};
+
+constexpr int name_column = 28, name_row = 10;
+constexpr text::Bytes name_blank = "                        ";  // 24: columns 28 to 51
+
+const std::array<std::pair<text::Bytes, text::Bytes>, 7> pictures = {{
+    {"Whisky", "whisky.obr"},
+    {"Skleničky"_k, "skl.obr"},
+    {"Kopačky"_k, "kopacky3.obr"},
+    {"Prezervativ", "guma.obr"},
+    {"Boty", "bota.obr"},
+    {"Stravenka", "strav.obr"},
+    {"Pozvánka"_k, "papir.obr"},
+}};
+
+int entry_count(const GameState& state) {
+  int count = 0;
+  while (first_item_slot + count <= last_item_slot && !state.slots[first_item_slot + count].empty()) ++count;
+  return count;
+}
+
+const text::PString& entry(const GameState& state, int selection) { return state.slots[first_item_slot + selection]; }
+
+void draw(const GameState& state, int selection) {
+  pc::Machine& m = pc::machine();
+  mouse::mouse_hide();
+  screen::show_picture("inv2.obr");
+  m.text_color(screen::light_green);
+  m.text_background(screen::magenta);
+  m.goto_xy(name_column, name_row);
+  m.write(entry(state, selection));
+  mouse::mouse_show();
+}
+
+void redraw_name(const GameState& state, int selection) {
+  pc::Machine& m = pc::machine();
+  m.goto_xy(name_column, name_row);
+  m.write(name_blank);
+  m.goto_xy(name_column, name_row);
+  m.write(entry(state, selection));
+  screen::park_cursor();
+}
+
+void read_while_left(mouse::MouseState& m) {
+  while (m.buttons == mouse::left_button) mouse::mouse_read(m);
+}
+
+// Shows the item's picture until any button is pressed. False when the item has none:
+// the list then stays as it is.
+bool look_at(const text::PString& item, mouse::MouseState& m) {
+  const text::Bytes picture = item_picture(item);
+  if (picture.empty()) return false;
+  mouse::mouse_hide();
+  screen::show_picture(picture);
+  do mouse::mouse_read(m);
+  while (m.buttons == 0);
+  mouse::mouse_show();
+  read_while_left(m);
+  return true;
+}
+
+}  // namespace
+
+text::Bytes item_picture(text::Bytes item) {
+  for (const auto& [name, picture] : pictures)
+    if (item == name) return picture;
+  return {};
+}
+
+void inventory_screen(GameState& state) {
+  state.held_item().clear();
+  int selection = 0;
+  mouse::MouseState m;
+  for (;;) {
+    draw(state, selection);
+    // With an empty list the selection stays at 0: nothing is shown, take gives nothing.
+    const int count = entry_count(state);
+    bool looked = false;
+    while (!looked) {
+      mouse::mouse_read(m);
+      screen::park_cursor();
+      if (m.buttons != mouse::left_button) continue;
+      if (leave_region.contains(m)) return;
+      if (take_region.contains(m)) {
+        state.held_item() = entry(state, selection);
+        return;
+      }
+      if (previous_region.contains(m)) {
+        if (count > 0) selection = selection == 0 ? count - 1 : selection - 1;
+        redraw_name(state, selection);
+        read_while_left(m);
+      }
+      if (next_region.contains(m)) {
+        if (count > 0) selection = selection == count - 1 ? 0 : selection + 1;
+        redraw_name(state, selection);
+        read_while_left(m);
+      }
+      if (name_field.contains(m) || look_area.contains(m)) {
+        read_while_left(m);
+        looked = look_at(entry(state, selection), m);
+      }
+    }
+  }
+}
+
+}  // namespace state

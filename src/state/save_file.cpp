@@ -1,0 +1,76 @@
+#include "state/save_file.h"
+
+#include <limits>
+
+namespace state {
+
+namespace {
+
+constexpr std::uint8_t separator_byte = 0xFF;
+constexpr int longest_checksum_digits = 10;  // 2147483647, the largest 32-bit value
+
+std::uint8_t stored(char c) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - character_shift); }
+char restored(std::uint8_t b) { return static_cast<char>(static_cast<std::uint8_t>(b + character_shift)); }
+
+// The next byte, or nothing at the end of the file or on a read error.
+std::optional<std::uint8_t> next_byte(pc::FileReader& file) {
+  const std::uint8_t b = file.read_byte();
+  if (file.at_end() || file.failed()) return std::nullopt;
+  return b;
+}
+
+}  // namespace
+
+std::string save_file_name(int position) { return "vrbol" + std::to_string(position) + ".sav"; }
+
+std::string encode_save(text::Bytes name, const GameState& state) {
+  std::string out(name);
+  std::int32_t checksum = 0;
+  for (const text::PString& slot : state.slots) {
+    out += slot_separator;
+    for (char c : slot.view()) {
+      out += static_cast<char>(stored(c));
+      checksum += static_cast<std::uint8_t>(c);
+    }
+  }
+  out += std::to_string(checksum);
+  out += "\r\n";
+  return out;
+}
+
+std::optional<GameState> decode_save(pc::FileReader& file) {
+  // The save name: everything up to the separator that opens slot 0.
+  std::optional<std::uint8_t> b;
+  do b = next_byte(file);
+  while (b && *b != separator_byte);
+  if (!b) return std::nullopt;
+
+  // Slots 0 to 48, each ended by the separator that opens the next; slot 49 must be empty,
+  // so its separator is followed directly by the checksum.
+  GameState record;
+  std::int32_t checksum = 0;
+  for (int slot = 0; slot < highest_slot; ++slot) {
+    text::PString& text = record.slots[slot];
+    while ((b = next_byte(file)) && *b != separator_byte) {
+      if (text.size() == text::PString::capacity) return std::nullopt;
+      const char c = restored(*b);
+      text.push_back(c);
+      checksum += static_cast<std::uint8_t>(c);
+    }
+    if (!b) return std::nullopt;
+  }
+
+  std::int64_t number = 0;
+  int digits = 0;
+  while ((b = next_byte(file)) && *b >= '0' && *b <= '9') {
+    if (++digits > longest_checksum_digits) return std::nullopt;
+    number = number * 10 + (*b - '0');
+  }
+  if (digits == 0 || number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  if (!b || *b != '\r' || next_byte(file) != '\n') return std::nullopt;
+  if (next_byte(file) || file.failed()) return std::nullopt;  // nothing follows the line end
+  if (number != checksum) return std::nullopt;
+  return record;
+}
+
+}  // namespace state

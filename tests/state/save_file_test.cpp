@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "state/save_file.h"
+
+namespace {
+
+using state::GameState;
+
+// The bytes as a file the game reads, through the same reader as a save on disk.
+std::optional<GameState> decode(const std::string& bytes) {
+  std::FILE* file = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  pc::FileReader reader(file);
+  return state::decode_save(reader);
+}
+
+// A game in the middle of play: every kind of slot the game writes.
+GameState a_game() {
+  GameState s;
+  s.room_key() = "kuch";
+  s.held_item() = "Kopačky"_k;
+  s.flag_string() = "  AA  A" + std::string(28, ' ');
+  const text::Bytes items[] = {"Stravenka", "Kopačky"_k, "Čajíček"_k, "Ferdyho Klice", "Pozvánka"_k};
+  for (int k = 0; k < 5; ++k) s.slots[state::first_item_slot + k] = items[k];
+  return s;
+}
+
+TEST(SaveFile, TheBytesAreNameSlotsShiftedChecksumAndLineEnd) {
+  GameState s;
+  s.room_key() = "A";            // 65, stored as 48 ('0')
+  s.slots[5] = "é"_k;            // Kamenický 130, stored as 113 ('q')
+  s.slots[48] = "\xFF";          // 255, stored as 238
+  const std::string expected = std::string("Abc") + "\xFF" "0" + std::string(4, '\xFF') + "\xFF" "q" +
+                               std::string(42, '\xFF') + "\xFF" "\xEE" + "\xFF" + "450\r\n";
+  EXPECT_EQ(state::encode_save("Abc", s), expected);
+  EXPECT_EQ(state::character_shift, 17);
+}
+
+TEST(SaveFile, AnEmptyGameIsFiftySeparatorsAndZero) {
+  EXPECT_EQ(state::encode_save("", GameState{}), std::string(50, '\xFF') + "0\r\n");
+  EXPECT_TRUE(decode(std::string(50, '\xFF') + "0\r\n"));
+}
+
+TEST(SaveFile, EveryFileNameIsVrbolPositionSav) {
+  EXPECT_EQ(state::save_file_name(1), "vrbol1.sav");
+  EXPECT_EQ(state::save_file_name(10), "vrbol10.sav");
+}
+
+TEST(SaveFile, ARoundTripRestoresAllFiftySlots) {
+  GameState full = a_game();
+  full.slots[3] = " ";                        // blanks are not an empty slot
+  full.slots[46] = std::string(255, '\xFF');  // the largest characters, the longest slots
+  for (int slot = 30; slot < 46; ++slot) full.slots[slot] = std::string(255, static_cast<char>(32 + slot));
+  for (const GameState& s : {a_game(), full}) {
+    const auto back = decode(state::encode_save("Moje hra", s));
+    ASSERT_TRUE(back);
+    for (int slot = 0; slot <= state::highest_slot; ++slot) EXPECT_EQ(back->slots[slot], s.slots[slot]) << slot;
+  }
+}
+
+TEST(SaveFile, TheNameDoesNotCount) {
+  const std::string good = state::encode_save("Jméno"_k, a_game());
+  const std::string renamed = "X" + good.substr(good.find('\xFF'));
+  EXPECT_TRUE(decode(renamed));
+  EXPECT_TRUE(decode(good.substr(good.find('\xFF'))));  // no name at all
+}
+
+TEST(SaveFile, TheLargestChecksumFits) {
+  GameState s;
+  for (int slot = 0; slot < state::highest_slot; ++slot) s.slots[slot] = std::string(255, '\xFF');
+  const std::string bytes = state::encode_save("", s);
+  EXPECT_EQ(bytes.substr(bytes.size() - 9), "3186225\r\n");  // 49 slots of 255 times 255
+  EXPECT_TRUE(decode(bytes));
+}
+
+}  // namespace

@@ -47,6 +47,10 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::run_due(pc::InputSink& sink) {
+  if (!pointer_placed_) {
+    sink.pointer_moved(40 * 8, 12 * 8);  // a script starts with the pointer mid-screen
+    pointer_placed_ = true;
+  }
   while (next_ < script_.commands.size() && script_.commands[next_].at_us <= clock_us_) {
     const ScriptCommand& c = script_.commands[next_++];
     switch (c.kind) {

@@ -42,6 +42,7 @@ class HeadlessHost : public pc::Host {
   pc::PointingDevice device_;
   std::function<void(const std::string&)> screen_writer_;
   std::size_t next_ = 0;
+  bool pointer_placed_ = false;
   std::int64_t clock_us_ = 0;
 
   std::atomic<std::uint64_t> polls_{0};

@@ -6,8 +6,8 @@ export LC_ALL=C.UTF-8  # columns below count characters, not bytes
 vrbol=$1
 source "$(dirname "$0")/tmux_session.sh"
 
-game_dir=$(mktemp -d)
-trap 'stop_session; rm -rf "$game_dir"' EXIT
+game_dir=$scratch/game
+mkdir "$game_dir"
 
 # A picture file: 2000 cells of character and attribute, row by row; `text` (bytes of the
 # game's code page, escapes allowed) stands at the top left, the rest is blank.

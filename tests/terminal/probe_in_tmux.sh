@@ -10,9 +10,8 @@ keys_end_with() { [[ "$(row 12)" == *"$1" ]]; }
 pointer_is() { [[ "$(row 13)" == "pointer $1"* ]]; }
 
 # Not a terminal: a clear message and status 1, the terminal untouched.
-if "$probe" </dev/null >/dev/null 2>/tmp/probe-err-$$; then fail "started without a terminal"; fi
-grep -q "needs a terminal" /tmp/probe-err-$$ || fail "no message without a terminal: $(cat /tmp/probe-err-$$)"
-rm -f /tmp/probe-err-$$
+if "$probe" </dev/null >/dev/null 2>"$scratch/no-terminal.txt"; then fail "started without a terminal"; fi
+grep -q "needs a terminal" "$scratch/no-terminal.txt" || fail "no message without a terminal: $(cat "$scratch/no-terminal.txt")"
 
 start_session
 launch "$probe"
@@ -104,13 +103,12 @@ keys c
 wait_until eval '[[ "$(flag cursor_flag)" == 0 ]]'
 
 # A tone rings the bell once.
-t set-hook -t test alert-bell "run-shell 'echo bell >> /tmp/probe-bells-$$'"
+t set-hook -t test alert-bell "run-shell 'echo bell >> $scratch/bells.txt'"
 t set -w -t test monitor-bell on
 keys b
 wait_until row_starts 13 "pointer 232  56 buttons 0 changes 8    bells 1"
-wait_until test -s /tmp/probe-bells-$$
-[[ "$(wc -l < /tmp/probe-bells-$$)" == 1 ]] || fail "the bell rang $(wc -l < /tmp/probe-bells-$$) times"
-rm -f /tmp/probe-bells-$$
+wait_until test -s $scratch/bells.txt
+[[ "$(wc -l < $scratch/bells.txt)" == 1 ]] || fail "the bell rang $(wc -l < $scratch/bells.txt) times"
 
 # Input keeps coming during a delay.
 keys d x
@@ -172,11 +170,11 @@ expect_terminal_restored
 launch "$probe"
 wait_until row_starts 1 "font builtin"
 keys k
-expect_terminal_restored
+expect_terminal_restored crashed
 launch "$probe"
 wait_until row_starts 1 "font builtin"
 kill -SEGV "$(program_pid)"
-expect_terminal_restored
+expect_terminal_restored crashed
 
 # A terminal without a mouse: no driver answers.
 TERM_FOR_TEST=ansi launch "$probe"

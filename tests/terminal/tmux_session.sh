@@ -4,6 +4,10 @@
 
 tmux_cmd=(tmux -L "vrbol-test-$$-$RANDOM" -f /dev/null)
 prompt='PROMPT$'
+scratch=$(mktemp -d)            # the test's own files, removed at the end
+stderr_log=$scratch/stderr.txt  # what the programs write to stderr: sanitizer reports among others
+: > "$stderr_log"
+trap 'stop_session; rm -rf "$scratch"' EXIT
 
 t() { "${tmux_cmd[@]}" "$@"; }
 
@@ -15,7 +19,6 @@ start_session() {
     "env -i PATH=/usr/bin:/bin HOME=${HOME:-/tmp} TERM=screen PS1='$prompt ' bash --norc --noprofile -i"
   t set -s escape-time 0
   t set -g status off
-  trap stop_session EXIT
   wait_until prompt_is_back
 }
 
@@ -49,7 +52,7 @@ prompt_is_back() { [[ "$(screen | grep -v '^$' | tail -n 1)" == "$prompt"* ]]; }
 # Runs a command line in the shell of the window, with a terminal type whose mouse
 # reports are SGR, as the reports sent below are.
 launch() {
-  t send-keys -t test -l "TERM=${TERM_FOR_TEST:-xterm-256color} LANG=C.UTF-8 $*"
+  t send-keys -t test -l "TERM=${TERM_FOR_TEST:-xterm-256color} LANG=C.UTF-8 $* 2>>$stderr_log"
   t send-keys -t test Enter
 }
 
@@ -68,9 +71,12 @@ release() { raw "$(report "$1" "$2" "${3:-0}" m)"; }
 move() { raw "$(report "$1" "$2" 35 M)"; }
 click() { raw "$(report "$1" "$2" "${3:-0}" M)$(report "$1" "$2" "${3:-0}" m)"; }
 
-# After the program has ended: the terminal is as the shell had it.
+# After the program has ended: the terminal is as the shell had it. A program that was
+# made to crash (argument "crashed") may have reported it on stderr.
 expect_terminal_restored() {
   wait_until prompt_is_back
+  if [[ "${1:-}" == crashed ]]; then : > "$stderr_log"; fi
+  [[ ! -s "$stderr_log" ]] || fail "the program wrote to stderr: $(cat "$stderr_log")"
   [[ "$(flag alternate_on)" == 0 ]] || fail "still on the alternate screen"
   [[ "$(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_button_flag)$(flag mouse_sgr_flag)" == 0000 ]] ||
     fail "mouse reporting still on"

@@ -1,0 +1,72 @@
+// The aesthetics classroom, where the Mercurian inventor Zorgl sits and asks for a fuel
+// that nobody has.
+#include "shell/room_actions.h"
+#include "world/rooms.h"
+
+namespace world {
+
+using namespace shell;
+
+namespace {
+
+constexpr text::Bytes picture = "zorgl.obr";
+constexpr text::Bytes zorgl_label = " Zorgl ";
+constexpr int heard_zorgls_story = 17;
+
+Outcome leave(RoomContext& ctx) {
+  wait_release(ctx);
+  return Outcome::go_to("cho_est");
+}
+
+void story() {
+  const text::Bytes noting = " Konstatování: "_k;
+  screen::speak(screen::style_you, " Snaha o pozdrav: ", "Nazdar. Gdo ses ?");
+  screen::speak(screen::style_other, zorgl_label, "Čest. Ja jsem merkurian Zorgl."_k);
+  screen::speak(screen::style_other, zorgl_label, "Uz znas muj vynalez nazvany termojaderny nuklearni delic ?");
+  screen::speak(screen::style_you, " Speakuješ: "_k, "Ne.");
+  screen::speak(screen::style_other, zorgl_label, "Aha. Vlastne jsem ho uverejnil jen v merkurianskem casopise.");
+  screen::speak(screen::style_other, zorgl_label, "Je to stroj pro cestovani v case.");
+  screen::speak(screen::style_other, zorgl_label, "Problem je, ze jako palivo potrebuju Venusany.");
+  screen::speak(screen::style_other, zorgl_label, "Nemas nahodou nejakyho ?");
+  screen::speak(screen::style_you, noting, "Moment. obvykle s sebou tak dva az tri nosivam.");
+  screen::speak(screen::style_you, noting, "Ale ted zrovna zadneho nemam.");
+  screen::speak(screen::style_other, zorgl_label, "Tak se ozvi, az ho mit budes.");
+}
+
+void reminder() {
+  screen::speak(screen::style_other, zorgl_label, "Tak co ? Uz mas ty Venusany ?");
+  screen::speak(screen::style_you, " Speakuješ: "_k, "Jeste ne.");
+}
+
+Outcome zorgl(RoomContext& ctx) {
+  const bool heard = ctx.state.flag(heard_zorgls_story);
+  mouse::mouse_hide();
+  if (heard)
+    reminder();
+  else
+    story();
+  mouse::mouse_show();
+  redraw(ctx, picture);
+  if (!heard) ctx.state.set_flag(heard_zorgls_story);
+  wait_release(ctx);  // the pass goes on with the buttons up
+  return Outcome::stay();
+}
+
+const std::array<Hotspot, 2> hotspots = {{
+    {.label = "Před Hudebnu"_k, .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2, .action = leave},
+    {.label = "Zorgl", .rects = {{{8, 0, 70, 23}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+     .action = zorgl},
+}};
+
+}  // namespace
+
+const Room aesthetics_classroom = {
+    .key = "zorgl",
+    .group = Group::second,
+    .picture = picture,
+    .hotspots = hotspots.data(),
+    .hotspot_count = static_cast<int>(hotspots.size()),
+    .bottom_row = {.status = BottomRowRule::Status::before_test, .stays_on_go_on = true},
+};
+
+}  // namespace world

@@ -1,0 +1,68 @@
+// The chemistry lab: scenery only. Five objects answer any button with one remark each and
+// leave the status line blank behind them.
+#include "shell/room_actions.h"
+#include "world/rooms.h"
+
+namespace world {
+
+using namespace shell;
+
+namespace {
+
+constexpr text::Bytes picture = "che6.obr";
+
+template <const text::Bytes& Label, const text::Bytes& Line>
+Outcome remark(RoomContext& ctx) {
+  screen::speak_hidden(screen::style_you, Label, Line);
+  redraw(ctx, picture);
+  return Outcome::stay();
+}
+
+constexpr text::Bytes you_are_talking = " You are talking: ";
+constexpr text::Bytes noting = " Konstatování: "_k;
+constexpr text::Bytes noting_short_i = " Konstatováni: "_k;  // this one line has always read so
+
+constexpr text::Bytes still_line = "Tam si můžu vydestilovat leda tak vlastní ruku."_k;
+constexpr text::Bytes receiver_line = "Jsou tam podivné zelené HOUBY !!!             (je tam houby)"_k;
+constexpr text::Bytes mouse_line = "Utekla z učebny informatiky."_k;
+constexpr text::Bytes portrait_line = "Vůbec nechápu, proč si sem chemikář dává vlastní portrét !"_k;
+constexpr text::Bytes odd_picture_line = "Snad si takovou BLBOST nechceš vzít s sebou ?!?"_k;
+
+// An object: its label written over the status line as it stands, any button held on
+// entry ignored until released, any press then acting, the band left blank.
+constexpr Hotspot object(text::Bytes label, Rect rect, text::Bytes item_form, Action action) {
+  return {.label = label,
+          .rects = {{rect}},
+          .form = LabelForm::held_if_any,
+          .act = ActRule::any_button,
+          .action = action,
+          .item_form = item_form,
+          .blank_before_label = false,
+          .release_before_hover = true,
+          .after = AfterHover::blank};
+}
+
+const std::array<Hotspot, 6> hotspots = {{
+    {.label = "Chodba", .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
+    object("Startovní nádoba MegaDestilátoru"_k, {33, 4, 47, 6}, " & Startovní nádoba MegaDestilátoru"_k,
+           remark<you_are_talking, still_line>),
+    object("Cílová nádoba MegaDestilátoru"_k, {17, 10, 28, 13}, " & Cílová nádoba MegaDestilátoru"_k,
+           remark<noting, receiver_line>),
+    object("Laboratorni mys", {4, 20, 19, 22}, " & Laboratorní myš"_k, remark<noting, mouse_line>),
+    object("Kvasnikov", {53, 0, 77, 13}, " & Kvasnikov", remark<noting_short_i, portrait_line>),
+    object("Có tó jéééééé ?"_k, {1, 1, 19, 6}, " & Podivný obrázek"_k, remark<noting, odd_picture_line>),
+}};
+
+}  // namespace
+
+const Room chemistry_lab = {
+    .key = "chemie",
+    .group = Group::second,
+    .picture = picture,
+    .hotspots = hotspots.data(),
+    .hotspot_count = static_cast<int>(hotspots.size()),
+    .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::unless_quit},
+};
+
+}  // namespace world

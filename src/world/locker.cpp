@@ -1,0 +1,74 @@
+// The open locker in the aesthetics corridor, seen from close up: a poster and a backpack
+// that gives two items, one per click.
+#include "shell/room_actions.h"
+#include "world/pointer_after_pictures.h"
+#include "world/rooms.h"
+
+namespace world {
+
+using namespace shell;
+
+namespace {
+
+constexpr text::Bytes picture = "skrinka.obr";
+constexpr int took_condom = 14;
+constexpr int took_tshirt = 16;
+
+Outcome poster(RoomContext&) {
+  mouse::mouse_hide();
+  screen::speak(screen::style_you, " Kec: ", " Takovejch uz mam.");
+  screen::show_picture(picture);
+  show_pointer_after_pictures();
+  return Outcome::stay();
+}
+
+Outcome backpack(RoomContext& ctx) {
+  mouse::mouse_hide();
+  if (!ctx.state.flag(took_tshirt)) {
+    screen::speak(screen::style_you, " Vobjef: ", " Huh. Kohoutovo tricko");
+    screen::show_picture("tricko.obr");
+    mouse::wait_click_clear();
+    screen::show_picture(picture);
+    state::add_item(ctx.state, "Tricko");
+    screen::speak(screen::style_you, " Pokec: ", " A jak skvele vovni !");
+    screen::show_picture(picture);
+    ctx.state.set_flag(took_tshirt);
+    show_pointer_after_pictures();
+    ctx.mouse.buttons = mouse::no_button;  // one item per click
+  } else if (!ctx.state.flag(took_condom)) {
+    screen::speak(screen::style_you, " Pokec: ", " Yeeee. Prezervativ.");
+    screen::show_picture("Guma.obr");
+    mouse::wait_click_clear();
+    screen::show_picture(picture);
+    state::add_item(ctx.state, "Prezervativ");
+    ctx.state.set_flag(took_condom);
+    show_pointer_after_pictures();
+    ctx.mouse.buttons = mouse::no_button;
+  } else {
+    screen::speak(screen::style_you, " Pokec: ", " Az na Pepickovy ponozky tam nic neni.");
+    screen::show_picture(picture);
+    show_pointer_after_pictures();
+  }
+  return Outcome::stay();
+}
+
+const std::array<Hotspot, 3> hotspots = {{
+    {.label = "Vykoknot ze skrinky", .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+     .action = [](RoomContext&) { return Outcome::go_to("cho_est"); }},
+    {.label = "Plakat", .rects = {{{7, 1, 26, 20}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+     .action = poster},
+    {.label = "Bagl", .rects = {{{47, 2, 74, 22}}}, .act = ActRule::left, .action = backpack},
+}};
+
+}  // namespace
+
+const Room locker = {
+    .key = "skrinka",
+    .group = Group::second,
+    .picture = picture,
+    .hotspots = hotspots.data(),
+    .hotspot_count = static_cast<int>(hotspots.size()),
+    .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::when_staying, .stays_on_go_on = true},
+};
+
+}  // namespace world

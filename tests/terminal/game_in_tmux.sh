@@ -76,6 +76,21 @@ title=$(row 1)
 click 30 8
 wait_until row_starts 1 "ULICE čŘ"
 
+# Saving: Czech letters typed as UTF-8 reach the name prompt as the game's bytes.
+move 8 24
+wait_until status_shows "Save" 8
+click 8 24
+wait_until screen_has "********* Zrušit ********"
+click 30 9  # the third position
+wait_until screen_has " Nové Jméno "
+raw "Žák€"
+wait_until eval 'line=$(row 11); [[ "${line:31:4}" == "Žák " ]]'
+keys Enter
+wait_until test -s "$game_dir/vrbol3.sav"
+[[ "$(head -c 4 "$game_dir/vrbol3.sav" | od -An -tx1 | tr -d ' ')" == "92a06bff" ]] ||
+  fail "the save name is not Žák in the game's code page"
+wait_until row_starts 1 "ULICE čŘ"
+
 # A resize to 79x24 pauses behind a message; back, it goes on where it was.
 before=$(screen)
 t resize-window -t test -x 79 -y 24

@@ -176,6 +176,22 @@ wait_until row_starts 1 "font builtin"
 kill -SEGV "$(program_pid)"
 expect_terminal_restored crashed
 
+# tmux's own terminal type: the mouse reports come in the older X10 form.
+TERM_FOR_TEST=tmux-256color launch "$probe"
+wait_until row_starts 1 "font builtin        mouse driver"
+raw $'\e[MC&%'
+wait_until pointer_is " 40  32 buttons 0"
+raw $'\e[M +,'
+wait_until pointer_is " 80  88 buttons 1"
+raw $'\e[M@5,'
+wait_until pointer_is "160  88 buttons 1"
+raw $'\e[M#5,'
+wait_until pointer_is "160  88 buttons 0"
+keys Home F1
+wait_until keys_end_with " 00 47 00 3b"
+keys q
+expect_terminal_restored
+
 # A terminal without a mouse: no driver answers.
 TERM_FOR_TEST=ansi launch "$probe"
 wait_until row_starts 1 "font builtin        mouse none"

@@ -113,12 +113,11 @@ class TerminalHost final : public pc::Host {
   void place_cursor();
 
   SignalWatch signals_;
-  SCREEN* screen_ = nullptr;
+  SCREEN* screen_ = nullptr;  // null once finished
   ColourDepth depth_ = ColourDepth::mono;
   bool mouse_ = false;
   bool alternate_screen_ = false;
   bool on_screen_ = false;  // curses holds the terminal
-  bool finished_ = false;
   bool closing_ = false;
   bool too_small_ = false;
   bool sounding_ = false;
@@ -154,24 +153,24 @@ TerminalHost::TerminalHost() {
   depth_ = colour_depth(has_colors(), COLORS, COLOR_PAIRS);
   for (const PairColours& p : colour_pairs(depth_))
     init_pair(static_cast<short>(p.pair), static_cast<short>(p.foreground), static_cast<short>(p.background));
-  mouseinterval(0);  // raw presses and releases, no clicks folded from them
+  mouseinterval(0);  // presses and releases as they come (a pair read at once is still a click)
   mouse_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
   alternate_screen_ = !capability("smcup").empty();
   install_crash_guard(std::string(mouse_ ? all_mouse_off : "") + "\x1b[0m" + capability("cnorm") + capability("rmcup"),
                       shell_modes);
-  on_screen_ = true;
   erase();
   enter_screen();
   fit_to_terminal();
 }
 
 TerminalHost::~TerminalHost() {
-  if (screen_ == nullptr) return;  // finished
+  if (screen_ == nullptr) return;  // finished already
   if (on_screen_) leave_screen();
   delscreen(screen_);
   remove_crash_guard();
 }
 
+// Curses takes the terminal (again, after a suspension) and the mouse reports every motion.
 void TerminalHost::enter_screen() {
   refresh();
   if (mouse_) {
@@ -230,8 +229,7 @@ std::int64_t TerminalHost::time_of_day_us() {
 }
 
 void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
-  if (finished_) return;
-  finished_ = true;
+  if (screen_ == nullptr) return;
   if (on_screen_) leave_screen();
   // Leaving curses switches back from the alternate screen; a halt shows its last screen
   // again on the normal one, where it stays after the program.

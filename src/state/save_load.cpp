@@ -60,12 +60,14 @@ std::optional<int> choose_position(text::Bytes title) {
   return mouse.row - 6;
 }
 
-// One line in the name prompt; byte 255 would end the name early, so it is never taken.
-text::PString ask_name() {
+// The name prompt; the name starts one blank into it.
+void open_name_prompt() {
   screen::open_window(30, 10, 50, 12, " Nové Jméno "_k, screen::style_normal);
   pc::machine().write(" ");
-  return pc::machine().read_line(0xFF);
 }
+
+// Byte 255 would end the name early in the file, so it is never taken.
+text::PString read_name() { return pc::machine().read_line(0xFF); }
 
 void report_failed_save() {
   screen::open_window(20, 10, 57, 12, " ERROR ", screen::style_error);
@@ -86,10 +88,14 @@ void save_game(const GameState& state) {
   if (!position) return;
   pc::Machine& m = pc::machine();
   while (m.key_pressed()) m.read_key();
+  open_name_prompt();
   screen::cursor_show();
-  text::PString name = ask_name();
+  text::PString name = read_name();
   screen::cursor_hide();
-  while (name.size() > longest_save_name) name = ask_name();
+  while (name.size() > longest_save_name) {
+    open_name_prompt();
+    name = read_name();
+  }
 
   // The new file is written beside the old one and replaces it only once it is whole.
   auto file = m.files().create(save_file_name(*position));

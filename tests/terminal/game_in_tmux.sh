@@ -96,6 +96,8 @@ before=$(screen)
 t resize-window -t test -x 79 -y 24
 wait_until screen_has "Zvětšete okno alespoň na 80×25"
 click 72 13  # not for the game: no speech window may follow
+t resize-window -t test -x 78 -y 24  # the input above has been read once this shows
+wait_until screen_has "(78×24)"
 t resize-window -t test -x 80 -y 25
 wait_until row_starts 1 "ULICE čŘ"
 sleep 0.5

@@ -122,6 +122,8 @@ wait_until screen_has "Zvětšete okno alespoň na 80×25"
 screen_has "(79×24)" || fail "the notice names the size"
 keys z
 press 3 3
+t resize-window -t test -x 78 -y 24  # the input above has been read once this shows
+wait_until screen_has "(78×24)"
 t resize-window -t test -x 80 -y 25
 wait_until row_starts 1 "font builtin"
 [[ "$(screen)" == "$before" ]] || fail "the screen changed across the pause"

@@ -251,6 +251,7 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
       block_for_input(delay_slice_ms);
       handle_signals();
     }
+    read_input(nullptr);  // what came before the terminal grew was meant for the notice too
     buttons_.ignore(static_cast<std::uint16_t>(buttons_.word() & ~held_before));
     if (buttons_.word() != delivered_buttons_) {
       deliver_buttons(sink);

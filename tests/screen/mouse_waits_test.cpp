@@ -54,12 +54,12 @@ TEST(WaitClickClear, NeedsAFullClickAndIgnoresKeys) {
 }
 
 TEST(MouseRead, ConvertsVirtualPixelsToCells) {
-  MachineFixture f("move 79 24\n");
+  MachineFixture f("move 79 24\n");  // from the starting cell, 40 12
   f.machine().mouse_reset();
   mouse::MouseState m;
   f.run([&] {
     do mouse::mouse_read(m);
-    while (m.column == 0);
+    while (m.column != 79);
   });
   EXPECT_EQ(m.column, 79);
   EXPECT_EQ(m.row, 24);

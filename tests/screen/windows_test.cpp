@@ -92,7 +92,7 @@ TEST(Speech, HiddenSpeechHidesThePointerOnlyWhileShown) {
   f.machine().mouse_reset();
   f.machine().mouse_show();
   f.run([&] { screen::speak_hidden("rozhovor_ty", " Pokec: ", "ahoj"); });
-  EXPECT_NE(f.read_file("during.screen").find("pointer 0 0 hidden"), std::string::npos);
+  EXPECT_NE(f.read_file("during.screen").find("pointer 40 12 hidden"), std::string::npos);
   EXPECT_TRUE(f.frame().pointer_visible);
 }
 

@@ -1,0 +1,232 @@
+// The game in its window on a private X server, driven with xdotool as a player would:
+// what the window shows, pixel by pixel, and how the program ends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "text/codepage.h"
+#include "vga/vga.h"
+#include "x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using window_test::Image;
+
+constexpr std::uint32_t black = 0x000000, blue = 0x0000AA, green = 0x00AA00, red = 0xAA0000, brown = 0xAA5500,
+                        grey = 0xAAAAAA, yellow = 0xFFFF55, white = 0xFFFFFF;
+constexpr auto patience = 20s;  // for a busy test machine; a state that never comes fails
+
+// A picture of the game: written as a screen image (character and attribute per cell,
+// row by row) or in cell triples (character, foreground, background).
+class Picture {
+ public:
+  explicit Picture(std::uint8_t attribute) {
+    for (int k = 0; k < 2000; ++k) {
+      bytes_[2 * k] = ' ';
+      bytes_[2 * k + 1] = static_cast<char>(attribute);
+    }
+  }
+  Picture& put(int column, int row, std::uint8_t byte, std::uint8_t attribute) {
+    bytes_[2 * (row * 80 + column)] = static_cast<char>(byte);
+    bytes_[2 * (row * 80 + column) + 1] = static_cast<char>(attribute);
+    return *this;
+  }
+  void write(const std::filesystem::path& path) const { std::ofstream(path, std::ios::binary).write(bytes_, 4000); }
+  void write_cells(const std::filesystem::path& path) const {
+    std::ofstream out(path, std::ios::binary);
+    for (int k = 0; k < 2000; ++k) {
+      const auto attribute = static_cast<std::uint8_t>(bytes_[2 * k + 1]);
+      out << bytes_[2 * k] << static_cast<char>(attribute & 0x0F) << static_cast<char>(attribute >> 4 & 0x07);
+    }
+  }
+
+ private:
+  char bytes_[4000];
+};
+
+// With square pixels in a 720x400 window, picture pixel (x, y) is window pixel (x, y).
+std::uint32_t cell_pixel(const Image& image, int column, int row, int x, int y) {
+  return image.at(column * vga::cell_width + x, row * vga::cell_height + y);
+}
+
+bool shows_glyph(const Image& image, int column, int row, text::Font font, std::uint8_t byte,
+                 std::uint32_t foreground, std::uint32_t background) {
+  const auto glyph = vga::glyph_bitmap(font, byte);
+  for (int y = 0; y < vga::cell_height; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (cell_pixel(image, column, row, x, y) != ((glyph[y] & (0x80 >> x)) ? foreground : background)) return false;
+  return true;
+}
+
+// A row of the screen read back through the Czech font: each cell as the byte whose glyph
+// it shows in two colours, '?' where none fits.
+std::string row_text(const Image& image, int row) {
+  std::string text;
+  for (int column = 0; column < 80; ++column) {
+    char found = '?';
+    for (int byte = 0x20; byte < 0x100 && found == '?'; ++byte) {
+      const auto glyph = vga::glyph_bitmap(text::Font::Czech, static_cast<std::uint8_t>(byte));
+      std::optional<std::uint32_t> on, off;
+      bool fits = true;
+      for (int y = 0; y < vga::cell_height && fits; ++y)
+        for (int x = 0; x < 8 && fits; ++x) {
+          auto& colour = (glyph[y] & (0x80 >> x)) ? on : off;
+          const std::uint32_t pixel = cell_pixel(image, column, row, x, y);
+          if (!colour) colour = pixel;
+          fits = *colour == pixel && (!on || !off || *on != *off);
+        }
+      if (fits) found = static_cast<char>(byte);
+    }
+    text.push_back(found);
+  }
+  return text;
+}
+
+class WindowGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vrbol_window_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    // The first intro picture: known cells on black, and a yellow block in the last cell.
+    Picture(0x00)
+        .put(0, 0, 'A', 0x1E)    // yellow on blue
+        .put(2, 0, 0xC4, 0x07)   // ─, which joins across the 9th column
+        .put(3, 0, 'A', 0x07)
+        .put(5, 0, 0xDB, 0xCF)   // █ blinking white on red
+        .put(7, 0, 0x87, 0x0F)   // č in the Czech font, ç in code page 437
+        .put(79, 24, 0xDB, 0x0E)
+        .write(dir_ / "Lx.obr");
+    Picture(0x20).write_cells(dir_ / "uvadi.obr");  // all green; it shows the pointer again
+    Picture(0x20).write(dir_ / "vrbolan.obr");
+    Picture(0x20).write(dir_ / "pribeh4.obr");
+    Picture(0x10).write(dir_ / "budova4.obr");  // the street, all blue
+  }
+
+  void TearDown() override {
+    game_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  Window start_game() {
+    game_.emplace(std::vector<std::string>{VRBOL_BINARY, "--window", "--dir", dir_.string()},
+                  std::vector<std::string>{"DISPLAY=" + x_.display_name(), "SDL_AUDIODRIVER=dummy",
+                                           "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS},
+                  dir_ / "output");
+    const std::optional<Window> window = x_.find_window("vrbol", patience);
+    if (!window) ADD_FAILURE() << "no window; the game said: " << output();
+    return window.value_or(0);
+  }
+
+  // Square pixels in a window of exactly the picture's size.
+  void make_pixels_square(Window window) {
+    const std::string id = std::to_string(window);
+    x_.run("xdotool windowfocus " + id + " key F11 windowsize " + id + " 720 400");
+  }
+
+  std::string output() const {
+    std::ifstream in(dir_ / "output");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  void move_to_cell(Window window, int column, int row) {
+    x_.run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(column * 9 + 4) + " " +
+           std::to_string(row * 16 + 8));
+  }
+
+  window_test::XSession x_;
+  std::filesystem::path dir_;
+  std::optional<window_test::Child> game_;
+};
+
+TEST_F(WindowGame, ThePictureLooksLikeVgaTextModeAtFourToThreeAndWithSquarePixels) {
+  const Window window = start_game();
+  ASSERT_NE(window, 0u);
+  // 4:3: the picture fills the 720x540 window, the last row of cells reaching its bottom.
+  Image image = x_.grab_until(window, [](const Image& i) { return i.height == 540 && i.at(715, 530) == yellow; }, patience);
+  ASSERT_EQ(image.at(715, 530), yellow);
+
+  make_pixels_square(window);
+  image = x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(715, 392) == yellow; }, patience);
+  ASSERT_EQ(image.width, 720);
+  ASSERT_EQ(image.at(715, 392), yellow);
+
+  EXPECT_TRUE(shows_glyph(image, 0, 0, text::Font::Czech, 'A', yellow, blue));
+  EXPECT_EQ(cell_pixel(image, 0, 0, 8, 5), blue);  // a letter's 9th column is background
+  for (int y = 0; y < 16; ++y) EXPECT_EQ(cell_pixel(image, 3, 0, 8, y), black) << y;
+  EXPECT_TRUE(shows_glyph(image, 2, 0, text::Font::Czech, 0xC4, grey, black));
+  EXPECT_EQ(cell_pixel(image, 2, 0, 8, 7), grey);  // the line runs on through the 9th column
+
+  // The font loader ran at start-up: 87h is č, not ç.
+  EXPECT_TRUE(shows_glyph(image, 7, 0, text::Font::Czech, 0x87, white, black));
+  EXPECT_FALSE(shows_glyph(image, 7, 0, text::Font::Builtin, 0x87, white, black));
+
+  // The blinking block: white in the on phase, its red background in the off phase.
+  const auto block_is = [](std::uint32_t colour) {
+    return [colour](const Image& i) { return i.width == 720 && cell_pixel(i, 5, 0, 4, 8) == colour; };
+  };
+  EXPECT_EQ(cell_pixel(x_.grab_until(window, block_is(red), patience), 5, 0, 4, 8), red);
+  EXPECT_EQ(cell_pixel(x_.grab_until(window, block_is(white), patience), 5, 0, 4, 8), white);
+}
+
+TEST_F(WindowGame, ClicksTurnThePagesAndThePointerShowsWhatItIsOver) {
+  const Window window = start_game();
+  ASSERT_NE(window, 0u);
+  make_pixels_square(window);
+  x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(715, 392) == yellow; }, patience);
+
+  move_to_cell(window, 40, 12);
+  x_.run("xdotool click 1");  // the left button: the next intro picture
+  Image image = x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(100, 100) == green; }, patience);
+  ASSERT_EQ(image.at(100, 100), green);
+  x_.run("xdotool click 3");  // the right button skips the rest: the street
+  const auto street_shown = [](const Image& i) { return i.height == 400 && i.at(100, 100) == blue; };
+  ASSERT_EQ(x_.grab_until(window, street_shown, patience).at(100, 100), blue);
+
+  const std::string school = text::utf8_to_kamenicky("Hurá do školy");
+  move_to_cell(window, 35, 19);
+  image = x_.grab_until(window, [&](const Image& i) { return row_text(i, 24).find(school) != std::string::npos; }, patience);
+  EXPECT_NE(row_text(image, 24).find(school), std::string::npos) << row_text(image, 24);
+  EXPECT_EQ(cell_pixel(image, 35, 19, 4, 8), brown);  // the pointer's cell: 10h shows as 67h
+  EXPECT_EQ(cell_pixel(image, 36, 19, 4, 8), blue);
+
+  move_to_cell(window, 20, 13);
+  image = x_.grab_until(window, [](const Image& i) { return row_text(i, 24).find("Windousy") != std::string::npos; }, patience);
+  EXPECT_NE(row_text(image, 24).find("Windousy"), std::string::npos) << row_text(image, 24);
+  EXPECT_EQ(row_text(image, 24).find(school), std::string::npos);
+  EXPECT_EQ(cell_pixel(image, 20, 13, 4, 8), brown);
+  EXPECT_EQ(cell_pixel(image, 35, 19, 4, 8), blue);
+}
+
+TEST_F(WindowGame, ClosingTheWindowEndsTheProgram) {
+  const Window window = start_game();
+  ASSERT_NE(window, 0u);
+  x_.grab_until(window, [](const Image& i) { return i.height == 540 && i.at(715, 530) == yellow; }, patience);
+  x_.request_close(window);
+  EXPECT_EQ(game_->wait_exit(patience), std::optional<int>(0)) << output();
+}
+
+TEST(WindowWithoutDisplay, SaysSoAndPointsToTheTerminal) {
+  const auto out = std::filesystem::temp_directory_path() / ("vrbol_no_display_" + std::to_string(getpid()));
+  std::optional<int> status;
+  {
+    window_test::Child game({VRBOL_BINARY, "--window", "--dir", std::filesystem::temp_directory_path().string()},
+                            {}, out);
+    status = game.wait_exit(patience);
+  }
+  std::ifstream in(out);
+  std::stringstream said;
+  said << in.rdbuf();
+  std::filesystem::remove(out);
+  EXPECT_EQ(status, std::optional<int>(1)) << said.str();
+  EXPECT_NE(said.str().find("terminal"), std::string::npos) << said.str();
+}
+
+}  // namespace

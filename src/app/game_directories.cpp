@@ -15,10 +15,13 @@ fs::path player_directory() {
 }
 
 fs::path shipped_pictures_directory() {
-  // Run from the build tree, the pictures stand beside the binary.
+  // Run from the build tree the pictures stand beside the binary; installed, they stand in
+  // share/ under the same prefix, wherever the prefix was moved.
   std::error_code error;
-  const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / "pictures";
-  if (!error && fs::is_directory(beside, error)) return beside;
+  const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
+  if (!error)
+    for (const fs::path& candidate : {bin / "pictures", bin.parent_path() / "share" / "vrbol" / "pictures"})
+      if (fs::is_directory(candidate, error)) return candidate;
   return VRBOL_INSTALLED_PICTURES;
 }
 

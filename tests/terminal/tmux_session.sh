@@ -56,8 +56,16 @@ launch() {
   t send-keys -t test Enter
 }
 
-# The process that the shell runs in the foreground.
-program_pid() { pgrep -P "$(flag pane_pid)" -n; }
+# The process that the shell runs in the foreground (its child; /proc, as a minimal
+# system may lack pgrep).
+program_pid() {
+  local shell stat pid comm state ppid rest
+  shell=$(flag pane_pid)
+  for stat in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid rest < "$stat" 2>/dev/null || continue
+    if [[ "$ppid" == "$shell" ]]; then echo "$pid"; return; fi
+  done
+}
 
 keys() { t send-keys -t test "$@"; }
 raw() { t send-keys -t test -l "$1"; }

@@ -1,5 +1,6 @@
 #include "picture/cli.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -48,5 +49,11 @@ void write_file(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void warn(const std::string& message) { std::cerr << "vrbol-picture: warning: " << message << "\n"; }
+
+std::string extension_of(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
 
 }  // namespace picture::cli

@@ -34,6 +34,9 @@ std::vector<std::uint8_t> read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
 void warn(const std::string& message);
 
+// The extension of `path` in lower case, e.g. ".obr".
+std::string extension_of(const std::filesystem::path& path);
+
 int compile(const Arguments& args);
 int source(const Arguments& args);
 int png(const Arguments& args);

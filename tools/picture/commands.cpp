@@ -19,11 +19,6 @@ Picture read_source(const std::filesystem::path& path) {
   }
 }
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
 // Why `source` then `compile` would not give back `file`.
 std::string why_not_reproduced(const std::vector<std::uint8_t>& file, const std::vector<std::uint8_t>& again) {
   if (file.size() != image_size && file.size() != cells_size)
@@ -77,7 +72,7 @@ int source(const Arguments& args) {
 int import(const Arguments& args) {
   if (args.positional.size() != 1) throw UsageError("import needs one .bin or .ans file");
   const std::filesystem::path in = args.positional[0];
-  const std::string extension = lower(in.extension().string());
+  const std::string extension = extension_of(in);
   if (extension != ".bin" && extension != ".ans") throw UsageError("import reads .bin and .ans files");
 
   const auto file = read_file(in);

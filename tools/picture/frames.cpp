@@ -2,10 +2,10 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "picture/glyphs.h"
 #include "picture/source.h"
+#include "picture/text_lines.h"
 #include "text/kstring.h"
 
 namespace picture {
@@ -14,25 +14,6 @@ namespace {
 
 constexpr std::uint16_t hidden_cursor = 0x2607;  // bit 5 of the start line hides it
 constexpr std::uint16_t shown_cursor = 0x0607;
-
-std::vector<std::string_view> lines_of(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  }
-  return lines;
-}
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool read_visibility(std::istringstream& in, bool& visible) {
   std::string word;
@@ -56,7 +37,7 @@ pc::Frame frame_of(const Picture& picture) {
 }
 
 pc::Frame parse_dump(std::string_view text) {
-  const auto lines = lines_of(text);
+  const auto lines = split_lines(text);
   constexpr std::size_t attribute_start = rows + 1, status_line = 2 * rows + 1;
   if (lines.size() < status_line + 1)
     throw SourceError(static_cast<int>(lines.size()), "a screen dump has 52 lines, this text has " +
@@ -80,7 +61,7 @@ pc::Frame parse_dump(std::string_view text) {
     const int n = static_cast<int>(attribute_start) + row + 1;
     if (line.size() != 2 * columns) throw SourceError(n, "an attribute row holds 160 hex digits");
     for (int column = 0; column < columns; ++column) {
-      const int high = hex_digit(line[2 * column]), low = hex_digit(line[2 * column + 1]);
+      const int high = hex_digit_value(line[2 * column]), low = hex_digit_value(line[2 * column + 1]);
       if (high < 0 || low < 0) throw SourceError(n, "an attribute row holds 160 hex digits");
       frame.video[2 * (row * columns + column) + 1] = static_cast<std::uint8_t>(high << 4 | low);
     }

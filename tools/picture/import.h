@@ -12,7 +12,7 @@
 namespace picture {
 
 struct Imported {
-  Picture picture;                    // in the image form, named after nothing yet
+  Picture picture;                    // in the image form; the caller names it
   std::vector<std::string> warnings;  // what did not fit the game's screen
 };
 

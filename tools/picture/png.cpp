@@ -21,15 +21,9 @@ int scale_of(const std::string& option) {
   return scale;
 }
 
-bool is_picture_file(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".obr";
-}
-
 pc::Frame read_frame(const std::filesystem::path& path) {
   const auto bytes = read_file(path);
-  if (is_picture_file(path)) return frame_of(decode(bytes));
+  if (extension_of(path) == ".obr") return frame_of(decode(bytes));
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const bool is_source = text.substr(0, text.find('\n')).find(source_signature) != std::string_view::npos;
   try {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "picture/glyphs.h"
+#include "picture/text_lines.h"
 #include "text/kstring.h"
 
 namespace picture {
@@ -11,6 +12,7 @@ namespace picture {
 namespace {
 
 constexpr char hex_digits[] = "0123456789ABCDEF";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";  // some editors write one
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -26,16 +28,8 @@ std::string hex(char32_t c) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a BOM some editors write
-    while (!text.empty()) {
-      const std::size_t end = text.find('\n');
-      std::string_view line = text.substr(0, end);
-      if (line.ends_with('\r')) line.remove_suffix(1);
-      lines_.push_back(line);
-      text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-  }
+  explicit Reader(std::string_view text)
+      : lines_(split_lines(text.starts_with(byte_order_mark) ? text.substr(byte_order_mark.size()) : text)) {}
 
   bool done() const { return next_ >= lines_.size(); }
   std::string_view take() { return lines_[next_++]; }
@@ -60,16 +54,17 @@ void read_header(Reader& in, Picture& p) {
     if (trim(line).empty() || line.starts_with('#')) continue;
     if (trim(line) == "glyphs:") break;
     const std::size_t colon = line.find(':');
-    const std::string_view key = line.substr(0, colon);
-    const std::string_view value = colon == std::string_view::npos ? "" : trim(line.substr(colon + 1));
-    if (colon != std::string_view::npos && key == "comment") {
+    const bool keyed = colon != std::string_view::npos;
+    const std::string_view key = keyed ? line.substr(0, colon) : "";
+    const std::string_view value = keyed ? trim(line.substr(colon + 1)) : "";
+    if (key == "comment") {
       p.comments.emplace_back(value);
-    } else if (colon != std::string_view::npos && key == "name") {
+    } else if (key == "name") {
       if (has_name) throw SourceError(n, "a second name: line");
       if (value.empty()) throw SourceError(n, "the name is empty");
       p.name = value;
       has_name = true;
-    } else if (colon != std::string_view::npos && key == "form") {
+    } else if (key == "form") {
       if (has_form) throw SourceError(n, "a second form: line");
       const auto form = form_from_name(value);
       if (!form) throw SourceError(n, "form must be image or cells, not \"" + std::string(value) + "\"");
@@ -115,13 +110,6 @@ void read_layer_row(std::string_view line, int n, std::string_view what, Value v
   }
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 void expect_section(Reader& in, std::string_view name) {
   in.skip_blank_lines();
   if (in.done()) throw SourceError(in.line_number(), "missing the " + std::string(name) + " section");
@@ -150,7 +138,7 @@ Picture parse_source(std::string_view text) {
   read_rows(in, "glyphs:", [&](std::string_view line, int n, int row) { read_glyph_row(line, n, row_of(row)); });
   expect_section(in, "foreground:");
   read_rows(in, "foreground:", [&](std::string_view line, int n, int row) {
-    read_layer_row(line, n, "foreground", hex_value,
+    read_layer_row(line, n, "foreground", hex_digit_value,
                    [&](int col, int v) { row_of(row)[col].foreground = static_cast<std::uint8_t>(v); });
   });
   expect_section(in, "background:");

@@ -85,6 +85,8 @@ click 30 9  # the third position
 wait_until screen_has " Nové Jméno "
 raw "Žák€"
 wait_until eval 'line=$(row 11); [[ "${line:31:4}" == "Žák " ]]'
+[[ "$(flag cursor_flag) $(flag cursor_x),$(flag cursor_y)" == "1 34,10" ]] ||
+  fail "the text cursor is not after the name: $(flag cursor_flag) $(flag cursor_x),$(flag cursor_y)"
 keys Enter
 wait_until test -s "$game_dir/vrbol3.sav"
 [[ "$(head -c 4 "$game_dir/vrbol3.sav" | od -An -tx1 | tr -d ' ')" == "92a06bff" ]] ||

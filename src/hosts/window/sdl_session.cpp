@@ -24,9 +24,12 @@ bool draws_nowhere(std::string_view driver) {
 }  // namespace
 
 SdlSession::SdlSession() {
+  const bool driver_named = std::getenv("SDL_VIDEODRIVER");
+  if (!driver_named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || (draws_nowhere(driver) && !std::getenv("SDL_VIDEODRIVER"))) {
+  if (!driver || (draws_nowhere(driver) && !driver_named)) {
     SDL_Quit();
     no_display("no display found");
   }

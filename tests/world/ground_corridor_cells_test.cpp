@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -38,6 +39,8 @@ const Cell cells[] = {
     {16, 23, "Brokkancl", "brok3.obr"},
     {58, 14, "Pred skolu", "budova4.obr"},
 };
+
+void PrintTo(const Cell& cell, std::ostream* out) { *out << "column " << cell.column << ", row " << cell.row; }
 
 class GroundCorridorCell : public testing::TestWithParam<Cell> {};
 

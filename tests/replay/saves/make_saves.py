@@ -59,6 +59,8 @@ SAVES = {
         2: save("boty", "ch_j", "Boty", items=("Kopačky", "Boty")),
     },
     "canteen_chain": {1: save("listek", "kuch", "Stravenka", items=START)},
+    "canteen_no_ticket": {1: save("bez listku", "kuch", items=START)},
+    "gym_after_theft": {1: save("whisky", "telocvicna", "Whisky", flags(2), items=START + ("Whisky",))},
     "gym_states": {1: save("caj", "telocvicna", "Čajíček", flags(3, 4, 5), items=("Kopačky", "Čajíček"))},
     "load_each_room": {
         1: save("ulice", "zacatek", items=START),

@@ -60,6 +60,7 @@ SDL_Surface* Display::window_surface(bool& laid_out_anew) {
   scaled_ = SDL_CreateRGBSurfaceWithFormatFrom(scaled_pixels_.data(), picture_rect_.w, picture_rect_.h, 32,
                                                picture_rect_.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!scaled_) return nullptr;
+  SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);  // a copy, not a blend
   laid_out_for_ = surface;
   laid_out_w_ = surface->w;
   laid_out_h_ = surface->h;

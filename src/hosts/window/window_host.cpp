@@ -94,10 +94,6 @@ class WindowHost : public pc::Host {
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
           devices_->display.refresh();
         return false;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        show();
-        return false;
       case SDL_MOUSEMOTION: return move_pointer(event.motion.x, event.motion.y, sink);
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -110,7 +106,9 @@ class WindowHost : public pc::Host {
         return true;
       }
       case SDL_KEYDOWN: return key_down(event.key, sink);
-      case SDL_TEXTINPUT: window::type_text(event.text.text, sink); return true;
+      case SDL_TEXTINPUT:
+        window::type_text(event.text.text, sink);
+        return true;
       default: return false;
     }
   }

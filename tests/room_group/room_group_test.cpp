@@ -10,8 +10,8 @@ namespace {
 
 using testing_support::MachineFixture;
 
-constexpr const char* room_pictures[] = {"brokk.obr",   "v_duosu3.obr", "che6.obr", "skrinka.obr",
-                                         "zorgl.obr",   "brok3.obr"};
+constexpr const char* room_pictures[] = {"brokk.obr", "v_duosu3.obr", "che6.obr",
+                                         "skrinka.obr", "zorgl.obr", "brok3.obr"};
 
 // Screen-image pictures that name their file on row 13.
 void write_pictures(const MachineFixture& f) {

@@ -2,8 +2,11 @@
 // what the window shows, pixel by pixel, and how the program ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 #include "text/codepage.h"
@@ -113,11 +116,11 @@ class WindowGame : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  Window start_game() {
-    game_.emplace(std::vector<std::string>{VRBOL_BINARY, "--window", "--dir", dir_.string()},
-                  std::vector<std::string>{"DISPLAY=" + x_.display_name(), "SDL_AUDIODRIVER=dummy",
-                                           "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS},
-                  dir_ / "output");
+  // `audio`: SDL's audio settings; by default a device that plays nowhere.
+  Window start_game(const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"}) {
+    std::vector<std::string> env = {"DISPLAY=" + x_.display_name(), "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS};
+    env.insert(env.end(), audio.begin(), audio.end());
+    game_.emplace(std::vector<std::string>{VRBOL_BINARY, "--window", "--dir", dir_.string()}, env, dir_ / "output");
     const std::optional<Window> window = x_.find_window("vrbol", patience);
     if (!window) ADD_FAILURE() << "no window; the game said: " << output();
     return window.value_or(0);
@@ -211,6 +214,44 @@ TEST_F(WindowGame, ClosingTheWindowEndsTheProgram) {
   x_.grab_until(window, [](const Image& i) { return i.height == 540 && i.at(715, 530) == yellow; }, patience);
   x_.request_close(window);
   EXPECT_EQ(game_->wait_exit(patience), std::optional<int>(0)) << output();
+}
+
+// SDL's disk audio driver writes what the speaker plays to a file, in real time, as
+// 16-bit mono samples at the rate the host asks for.
+std::vector<std::int16_t> read_samples(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  return samples;
+}
+
+TEST_F(WindowGame, AMissingPictureSoundsTheSpeakersToneAndStopsIt) {
+  constexpr int sample_rate = 48000;
+  std::filesystem::remove(dir_ / "Lx.obr");  // the error window, then 200 Hz for 200 ms
+  const auto sound = dir_ / "speaker.raw";
+  ASSERT_NE(start_game({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()}), 0u);
+
+  // Wait for the tone and a tenth of a second of silence after it.
+  const auto end = std::chrono::steady_clock::now() + patience;
+  std::vector<std::int16_t> samples;
+  std::size_t first = 0, last = 0;
+  for (;;) {
+    samples = read_samples(sound);
+    const auto on = [](std::int16_t s) { return s != 0; };
+    const auto begin = std::find_if(samples.begin(), samples.end(), on);
+    if (begin != samples.end()) {
+      first = begin - samples.begin();
+      last = samples.rend() - std::find_if(samples.rbegin(), samples.rend(), on) - 1;
+      if (samples.size() - last > sample_rate / 10) break;
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), end) << "no tone that ended; the game said: " << output();
+    std::this_thread::sleep_for(50ms);
+  }
+  int edges = 0;
+  for (std::size_t k = first + 1; k <= last; ++k) edges += (samples[k] > 0) != (samples[k - 1] > 0);
+  const double seconds = static_cast<double>(last - first + 1) / sample_rate;
+  EXPECT_NEAR(edges / 2.0 / seconds, 200.0, 6.0);  // a square wave of the game's pitch
+  for (std::size_t k = first; k <= last; ++k) ASSERT_EQ(std::abs(samples[k]), std::abs(samples[first])) << k;
 }
 
 TEST(WindowWithoutDisplay, SaysSoAndPointsToTheTerminal) {

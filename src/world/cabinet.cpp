@@ -1,7 +1,6 @@
 // The gym teacher's own cabinet: the waste bin, the notice board and the loudspeaker box
 // each give one item, a step per click.
 #include "shell/room_actions.h"
-#include "world/pointer_after_pictures.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -22,7 +21,7 @@ Outcome remark(text::Bytes label, text::Bytes line) {
   mouse::mouse_hide();
   screen::speak(screen::style_you, label, line);
   screen::show_picture(picture);
-  show_pointer_after_pictures();
+  mouse::mouse_show();
   return Outcome::stay();
 }
 
@@ -46,7 +45,7 @@ Outcome bin(RoomContext& ctx) {
     screen::speak(screen::style_you, " Pokec: ", " Děkuji za pozvání, ale představa smrti udušením mě neláká"_k);
     screen::show_picture(picture);
     ctx.state.set_flag(took_invitation);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;  // one step per click
     return Outcome::stay();
   }
@@ -56,7 +55,7 @@ Outcome bin(RoomContext& ctx) {
     close_up("bota.obr");
     state::add_item(ctx.state, "Boty");
     ctx.state.set_flag(took_shoes);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
     return Outcome::stay();
   }
@@ -69,7 +68,7 @@ Outcome notice_board(RoomContext& ctx) {
     screen::speak(screen::style_you, " kec: ", " Nástěnka. Se špendlíkama"_k);
     screen::show_picture(picture);
     ctx.state.set_flag(looked_at_board);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
     return Outcome::stay();
   }
@@ -80,7 +79,7 @@ Outcome notice_board(RoomContext& ctx) {
     ctx.state.set_flag(took_pin);
     close_up("spendlik.obr");
     state::add_item(ctx.state, "Špendlík"_k);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
     return Outcome::stay();
   }
@@ -100,7 +99,7 @@ Outcome loudspeaker(RoomContext& ctx) {
   screen::speak(screen::style_other, warm_up, " Druhej dřep, sousto."_k);
   screen::speak(screen::style_you, " Pokec: ", " Radši to vypnu ..."_k);
   screen::show_picture(picture);
-  show_pointer_after_pictures();
+  mouse::mouse_show();
   ctx.mouse.buttons = mouse::no_button;
   return Outcome::stay();
 }

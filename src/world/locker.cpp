@@ -1,7 +1,6 @@
 // The open locker in the aesthetics corridor, seen from close up: a poster and a backpack
 // that gives two items, one per click.
 #include "shell/room_actions.h"
-#include "world/pointer_after_pictures.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -18,7 +17,7 @@ Outcome poster(RoomContext&) {
   mouse::mouse_hide();
   screen::speak(screen::style_you, " Kec: ", " Takovejch uz mam.");
   screen::show_picture(picture);
-  show_pointer_after_pictures();
+  mouse::mouse_show();
   return Outcome::stay();
 }
 
@@ -33,7 +32,7 @@ Outcome backpack(RoomContext& ctx) {
     screen::speak(screen::style_you, " Pokec: ", " A jak skvele vovni !");
     screen::show_picture(picture);
     ctx.state.set_flag(took_tshirt);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;  // one item per click
   } else if (!ctx.state.flag(took_condom)) {
     screen::speak(screen::style_you, " Pokec: ", " Yeeee. Prezervativ.");
@@ -42,12 +41,12 @@ Outcome backpack(RoomContext& ctx) {
     screen::show_picture(picture);
     state::add_item(ctx.state, "Prezervativ");
     ctx.state.set_flag(took_condom);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
   } else {
     screen::speak(screen::style_you, " Pokec: ", " Az na Pepickovy ponozky tam nic neni.");
     screen::show_picture(picture);
-    show_pointer_after_pictures();
+    mouse::mouse_show();
   }
   return Outcome::stay();
 }

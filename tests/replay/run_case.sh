@@ -2,8 +2,12 @@
 # Runs one replay case: a folder with script.txt, optional files/ for the game directory,
 # and expected/ with every file the run must produce (screens the script writes,
 # trace.txt, saved games). VRBOL_UPDATE_EXPECTED=1 writes expected/ from the run instead.
+# Names after the third argument restrict the comparison to those expected files (for a
+# run on the game's own pictures, whose screens differ from the plain test pictures).
 set -euo pipefail
 case_dir=$1 vrbol=$2 pictures=$3
+shift 3
+only=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$pictures"/* "$work"/
@@ -18,7 +22,7 @@ set -e
 if [ $status -ne 0 ]; then
   echo "vrbol exited with $status"; cat stderr.txt; exit 1
 fi
-if [ "${VRBOL_UPDATE_EXPECTED:-}" = 1 ]; then
+if [ "${VRBOL_UPDATE_EXPECTED:-}" = 1 ] && [ ${#only[@]} -eq 0 ]; then
   mkdir -p "$case_dir/expected"
   for f in "$case_dir"/expected/*; do [ -e "$f" ] && cp "$(basename "$f")" "$f"; done
   [ -e "$case_dir/expected/trace.txt" ] || cp trace.txt "$case_dir/expected/"
@@ -28,6 +32,7 @@ fi
 failed=0
 for expected in "$case_dir"/expected/*; do
   name=$(basename "$expected")
+  if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " =~ " $name " ]]; then continue; fi
   if [ ! -e "$name" ]; then
     echo "missing: $name"; failed=1
   elif ! cmp -s "$expected" "$name"; then

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "mouse/mouse.h"
 #include "state/game_state.h"
@@ -18,6 +19,9 @@ struct Rect {
     return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
   }
 };
+
+// The exits that cover the whole left and right screen columns.
+inline constexpr std::array<Rect, 2> both_edges = {{{0, 0, 0, 24}, {79, 0, 79, 24}}};
 
 // What the status line shows while the pointer is in a hotspot.
 enum class LabelForm {
@@ -114,8 +118,7 @@ struct Room {
   Group group = Group::first;
   text::Bytes picture = {};                           // shown at entry and by the refusal step
   void (*draw_pictures)(const state::GameState&) = nullptr;  // instead, where flags choose
-  const Hotspot* hotspots = nullptr;
-  int hotspot_count = 0;
+  std::span<const Hotspot> hotspots;
 
   // -- the first group's deviations --
   bool runs_font_loader = false;       // the street: the font loader before everything

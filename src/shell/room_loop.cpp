@@ -75,8 +75,7 @@ Outcome run_hotspot(const Hotspot& h, RoomContext& ctx) {
 // Runs the room's hotspots in order on one reading; the first that leaves or re-enters
 // ends the pass.
 Outcome run_hotspots(const Room& room, RoomContext& ctx) {
-  for (int k = 0; k < room.hotspot_count; ++k) {
-    const Hotspot& h = room.hotspots[k];
+  for (const Hotspot& h : room.hotspots) {
     if (h.exists && !h.exists(ctx.state)) continue;
     if (!h.contains(ctx.mouse)) continue;
     const Outcome out = run_hotspot(h, ctx);

@@ -53,7 +53,7 @@ Outcome zorgl(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 2> hotspots = {{
-    {.label = "Před Hudebnu"_k, .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2, .action = leave},
+    {.label = "Před Hudebnu"_k, .rects = both_edges, .rect_count = 2, .action = leave},
     {.label = "Zorgl", .rects = {{{8, 0, 70, 23}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = zorgl},
 }};
@@ -64,8 +64,7 @@ const Room aesthetics_classroom = {
     .key = "zorgl",
     .group = Group::second,
     .picture = picture,
-    .hotspots = hotspots.data(),
-    .hotspot_count = static_cast<int>(hotspots.size()),
+    .hotspots = hotspots,
     .bottom_row = {.status = BottomRowRule::Status::before_test, .stays_on_go_on = true},
 };
 

@@ -49,8 +49,7 @@ const std::array<Hotspot, 4> corridor_hotspots = {{
 const Room aesthetics_corridor = {
     .key = "cho_est",
     .picture = "cho_est.obr",
-    .hotspots = corridor_hotspots.data(),
-    .hotspot_count = static_cast<int>(corridor_hotspots.size()),
+    .hotspots = corridor_hotspots,
 };
 
 }  // namespace world

@@ -67,7 +67,7 @@ constexpr Hotspot door(text::Bytes label, Rect rect, Action action, Condition ex
 }
 
 const std::array<Hotspot, 4> hotspots = {{
-    {.label = "Rychle pryč"_k, .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+    {.label = "Rychle pryč"_k, .rects = both_edges, .rect_count = 2,
      .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
     door("Tělocvična"_k, {54, 7, 74, 23}, [](RoomContext&) { return Outcome::go_to("telocvicna"); }, nullptr),
     door("Brokův Kabinet"_k, {13, 1, 51, 23}, [](RoomContext&) { return Outcome::go_to("brokk"); }, teacher_gone),
@@ -81,8 +81,7 @@ const Room anteroom = {
     .key = "tvk",
     .group = Group::second,
     .draw_pictures = draw_room,
-    .hotspots = hotspots.data(),
-    .hotspot_count = static_cast<int>(hotspots.size()),
+    .hotspots = hotspots,
     .bottom_row = {.wait_release = true},
 };
 

@@ -106,7 +106,7 @@ Outcome loudspeaker(RoomContext& ctx) {
 
 // Except for the exit, a left press acts without the pointer being tested again.
 const std::array<Hotspot, 6> hotspots = {{
-    {.label = "Rychle pryc", .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+    {.label = "Rychle pryc", .rects = both_edges, .rect_count = 2,
      .action = [](RoomContext&) { return Outcome::go_to("tvk"); }},
     {.label = "Činka"_k, .rects = {{{25, 16, 47, 19}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = dumbbell},
@@ -123,8 +123,7 @@ const Room cabinet = {
     .key = "brokk",
     .group = Group::second,
     .picture = picture,
-    .hotspots = hotspots.data(),
-    .hotspot_count = static_cast<int>(hotspots.size()),
+    .hotspots = hotspots,
     .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::when_staying, .stays_on_go_on = true},
 };
 

@@ -163,8 +163,7 @@ const std::array<Hotspot, 8> canteen_hotspots = {{
 const Room canteen = {
     .key = "kuch",
     .draw_pictures = draw_canteen,
-    .hotspots = canteen_hotspots.data(),
-    .hotspot_count = static_cast<int>(canteen_hotspots.size()),
+    .hotspots = canteen_hotspots,
     .menu_clears_nothing_done = true,
     .refusal_reenters = true,
 };

@@ -47,8 +47,7 @@ const std::array<Hotspot, 3> corridor_hotspots = {{
 const Room canteen_corridor = {
     .key = "ch_j",
     .picture = "ch_j.obr",
-    .hotspots = corridor_hotspots.data(),
-    .hotspot_count = static_cast<int>(corridor_hotspots.size()),
+    .hotspots = corridor_hotspots,
 };
 
 }  // namespace world

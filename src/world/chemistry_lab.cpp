@@ -43,7 +43,7 @@ constexpr Hotspot object(text::Bytes label, Rect rect, text::Bytes item_form, Ac
 }
 
 const std::array<Hotspot, 6> hotspots = {{
-    {.label = "Chodba", .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+    {.label = "Chodba", .rects = both_edges, .rect_count = 2,
      .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
     object("Startovní nádoba MegaDestilátoru"_k, {33, 4, 47, 6}, " & Startovní nádoba MegaDestilátoru"_k,
            remark<you_are_talking, still_line>),
@@ -60,8 +60,7 @@ const Room chemistry_lab = {
     .key = "chemie",
     .group = Group::second,
     .picture = picture,
-    .hotspots = hotspots.data(),
-    .hotspot_count = static_cast<int>(hotspots.size()),
+    .hotspots = hotspots,
     .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::unless_quit},
 };
 

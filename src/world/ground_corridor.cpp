@@ -30,8 +30,7 @@ const std::array<Hotspot, 6> corridor_hotspots = {{
 const Room ground_corridor = {
     .key = "chodba",
     .picture = "chodba2.obr",
-    .hotspots = corridor_hotspots.data(),
-    .hotspot_count = static_cast<int>(corridor_hotspots.size()),
+    .hotspots = corridor_hotspots,
 };
 
 }  // namespace world

@@ -52,7 +52,7 @@ Outcome backpack(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 3> hotspots = {{
-    {.label = "Vykoknot ze skrinky", .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+    {.label = "Vykoknot ze skrinky", .rects = both_edges, .rect_count = 2,
      .action = [](RoomContext&) { return Outcome::go_to("cho_est"); }},
     {.label = "Plakat", .rects = {{{7, 1, 26, 20}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = poster},
@@ -65,8 +65,7 @@ const Room locker = {
     .key = "skrinka",
     .group = Group::second,
     .picture = picture,
-    .hotspots = hotspots.data(),
-    .hotspot_count = static_cast<int>(hotspots.size()),
+    .hotspots = hotspots,
     .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::when_staying, .stays_on_go_on = true},
 };
 

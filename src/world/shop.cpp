@@ -45,7 +45,7 @@ Outcome salesman(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 2> hotspots = {{
-    {.label = "Před shop"_k, .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2, .action = leave},
+    {.label = "Před shop"_k, .rects = both_edges, .rect_count = 2, .action = leave},
     {.label = "Prodavac", .rects = {{{32, 8, 52, 13}}}, .action = salesman},
 }};
 
@@ -55,8 +55,7 @@ const Room shop = {
     .key = "v_duosu",
     .group = Group::second,
     .picture = picture,
-    .hotspots = hotspots.data(),
-    .hotspot_count = static_cast<int>(hotspots.size()),
+    .hotspots = hotspots,
     .bottom_row = {.status = BottomRowRule::Status::unless_quit},
 };
 

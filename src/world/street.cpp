@@ -42,8 +42,7 @@ const std::array<Hotspot, 2> shop_front_hotspots = {{
 const Room street = {
     .key = "zacatek",
     .picture = "budova4.obr",
-    .hotspots = street_hotspots.data(),
-    .hotspot_count = static_cast<int>(street_hotspots.size()),
+    .hotspots = street_hotspots,
     .runs_font_loader = true,
     .street_entry = true,
 };
@@ -51,8 +50,7 @@ const Room street = {
 const Room shop_front = {
     .key = "pred_duosem",
     .picture = "vuro3.obr",
-    .hotspots = shop_front_hotspots.data(),
-    .hotspot_count = static_cast<int>(shop_front_hotspots.size()),
+    .hotspots = shop_front_hotspots,
 };
 
 }  // namespace world

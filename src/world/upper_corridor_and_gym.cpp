@@ -119,7 +119,7 @@ Outcome drunk_pepa(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 4> gym_hotspots = {{
-    {.label = "Před kabinet"_k, .rects = {{{0, 0, 0, 24}, {79, 0, 79, 24}}}, .rect_count = 2,
+    {.label = "Před kabinet"_k, .rects = both_edges, .rect_count = 2,
      .action = [](RoomContext&) { return Outcome::go_to("tvk"); }},
     {.label = "Slizký, oplzlý, nejmenovaný, Pepa"_k, .rects = {{{30, 10, 42, 21}}}, .form = LabelForm::held_if_any,
      .stay = StayRule::left_only, .action = sober_pepa,
@@ -136,16 +136,14 @@ const std::array<Hotspot, 4> gym_hotspots = {{
 const Room upper_corridor = {
     .key = "h_pat_st",
     .picture = "2_pat_st.obr",
-    .hotspots = upper_corridor_hotspots.data(),
-    .hotspot_count = static_cast<int>(upper_corridor_hotspots.size()),
+    .hotspots = upper_corridor_hotspots,
     .uses_nothing_done = false,
 };
 
 const Room gym = {
     .key = "telocvicna",
     .draw_pictures = draw_gym,
-    .hotspots = gym_hotspots.data(),
-    .hotspot_count = static_cast<int>(gym_hotspots.size()),
+    .hotspots = gym_hotspots,
     .uses_nothing_done = false,
 };
 

@@ -96,6 +96,17 @@ struct Hotspot {
   }
 };
 
+// A thing that answers any button and keeps quiet otherwise: its label written over the
+// status line as it stands, a button already held on entry ignored until released, the
+// pointer not tested again at the press, and the band left blank behind it.
+constexpr Hotspot answers_any_button(Hotspot h) {
+  h.act = ActRule::any_button;
+  h.blank_before_label = false;
+  h.release_before_hover = true;
+  h.after = AfterHover::blank;
+  return h;
+}
+
 // The bottom row of a room of the second group: each room has its own rule.
 struct BottomRowRule {
   bool wait_release = false;  // wait until no button is held before the menu

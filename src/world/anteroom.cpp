@@ -53,17 +53,9 @@ Outcome teacher(RoomContext& ctx) {
   return chased_out(ctx);
 }
 
-// A door: its label written over the status line as it stands, a button held on entry
-// ignored until released, then any press leaving; the band left blank otherwise.
+// A door: any press leaves.
 constexpr Hotspot door(text::Bytes label, Rect rect, Action action, Condition exists) {
-  return {.label = label,
-          .rects = {{rect}},
-          .act = ActRule::any_button,
-          .action = action,
-          .exists = exists,
-          .blank_before_label = false,
-          .release_before_hover = true,
-          .after = AfterHover::blank};
+  return answers_any_button({.label = label, .rects = {{rect}}, .action = action, .exists = exists});
 }
 
 const std::array<Hotspot, 4> hotspots = {{

@@ -137,12 +137,10 @@ Outcome glasses_container(RoomContext& ctx) {
   return Outcome::reenter();
 }
 
-// Everything but the way out: the label without blanking first, a wait for the buttons to
-// be released, any button acts, and a hover without action leaves the band blank.
+// Everything but the way out answers any button, with the held item's form of its label.
 constexpr Hotspot thing(text::Bytes label, Rect where, Action action, Condition exists = nullptr) {
-  return {.label = label, .rects = {{where}}, .form = LabelForm::held_if_any, .act = ActRule::any_button,
-          .action = action, .exists = exists, .blank_before_label = false, .release_before_hover = true,
-          .after = AfterHover::blank};
+  return answers_any_button(
+      {.label = label, .rects = {{where}}, .form = LabelForm::held_if_any, .action = action, .exists = exists});
 }
 
 const std::array<Hotspot, 8> canteen_hotspots = {{

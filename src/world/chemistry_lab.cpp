@@ -28,18 +28,10 @@ constexpr text::Bytes mouse_line = "Utekla z učebny informatiky."_k;
 constexpr text::Bytes portrait_line = "Vůbec nechápu, proč si sem chemikář dává vlastní portrét !"_k;
 constexpr text::Bytes odd_picture_line = "Snad si takovou BLBOST nechceš vzít s sebou ?!?"_k;
 
-// An object: its label written over the status line as it stands, any button held on
-// entry ignored until released, any press then acting, the band left blank.
+// An object: any press gives its remark; its item form is worded apart from the label.
 constexpr Hotspot object(text::Bytes label, Rect rect, text::Bytes item_form, Action action) {
-  return {.label = label,
-          .rects = {{rect}},
-          .form = LabelForm::held_if_any,
-          .act = ActRule::any_button,
-          .action = action,
-          .item_form = item_form,
-          .blank_before_label = false,
-          .release_before_hover = true,
-          .after = AfterHover::blank};
+  return answers_any_button(
+      {.label = label, .rects = {{rect}}, .form = LabelForm::held_if_any, .action = action, .item_form = item_form});
 }
 
 const std::array<Hotspot, 6> hotspots = {{

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line's contract: usage errors exit 2 with the usage line, a malformed replay
-# script exits 2 naming SCRIPT:LINE before the game starts, --version and --help answer.
+# script exits 2 naming SCRIPT:LINE before the game starts, --version and --help answer,
+# and a screen written to a .png file is a picture of the VGA screen.
 set -uo pipefail
 vrbol=$1
 work=$(mktemp -d)
@@ -29,5 +30,13 @@ check "missing script" 1 'cannot read the script' -- "$vrbol" --replay "$work/no
 check "missing game directory" 1 'no such directory' -- "$vrbol" --replay "$work/good.txt" --dir "$work/nowhere"
 check "version" 0 '^vrbol [0-9]+\.[0-9]+' -- "$vrbol" --version
 check "help names both directories" 0 'player.s directory.*' -- "$vrbol" --help
+# A screen command whose file ends in .png writes a picture of the VGA screen, 720x400.
+printf 'screen shot.png\n' >"$work/png.txt"
+(cd "$work" && "$vrbol" --replay png.txt --dir "$work" >/dev/null 2>&1)
+header=$(od -An -tx1 -N24 "$work/shot.png" 2>/dev/null | tr -d ' \n')
+if [ "$header" != "89504e470d0a1a0a0000000d49484452000002d000000190" ]; then
+  echo "FAIL screen FILE.png: not a 720x400 PNG ($header)"
+  failed=1
+fi
 [ -e "$work/trace.txt" ] && { echo "FAIL: a bad script started the game"; failed=1; }
 exit $failed

@@ -105,23 +105,25 @@ void inventory_screen(GameState& state) {
     while (!looked) {
       mouse::mouse_read(m);
       screen::park_cursor();
-      if (m.buttons != mouse::left_button) continue;
-      if (leave_region.contains(m)) return;
-      if (take_region.contains(m)) {
+      // Each test is on the latest reading: previous and next read on until the release,
+      // so one press moves the selection once and triggers nothing after it.
+      const auto pressed_in = [&m](const Region& r) { return m.buttons == mouse::left_button && r.contains(m); };
+      if (pressed_in(leave_region)) return;
+      if (pressed_in(take_region)) {
         state.held_item() = entry(state, selection);
         return;
       }
-      if (previous_region.contains(m)) {
+      if (pressed_in(previous_region)) {
         if (count > 0) selection = selection == 0 ? count - 1 : selection - 1;
         redraw_name(state, selection);
         read_while_left(m);
       }
-      if (next_region.contains(m)) {
+      if (pressed_in(next_region)) {
         if (count > 0) selection = selection == count - 1 ? 0 : selection + 1;
         redraw_name(state, selection);
         read_while_left(m);
       }
-      if (name_field.contains(m) || look_area.contains(m)) {
+      if (pressed_in(name_field) || pressed_in(look_area)) {
         read_while_left(m);
         looked = look_at(entry(state, selection), m);
       }

@@ -127,4 +127,19 @@ TEST(InventoryScreen, APressHeldAcrossPreviousAndNextMovesOnce) {
   EXPECT_EQ(s.held_item(), "Whisky");
 }
 
+// A press acts where it went down; dragged on and released elsewhere it triggers nothing more.
+TEST(InventoryScreen, APressDraggedIntoAnotherRegionActsOnlyWhereItBegan) {
+  const std::pair<const char*, text::Bytes> cases[] = {
+      {"move 26 12\npress\nmove 45 12\nrelease\n", "Tricko"},  // previous, released on next
+      {"move 26 12\npress\nmove 30 18\nrelease\n", "Tricko"},  // previous, released on the look area
+      {"move 45 12\npress\nmove 20 9\nrelease\n", "Whisky"},   // next, released on the name field
+  };
+  for (const auto& [drag, held] : cases) {
+    MachineFixture f(drag + take);
+    GameState s = with_items({"Boty", "Whisky", "Tricko"});
+    run_screen(f, s);
+    EXPECT_EQ(s.held_item(), held) << drag;
+  }
+}
+
 }  // namespace

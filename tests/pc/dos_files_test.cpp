@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -84,14 +82,15 @@ TEST_F(DosFilesTest, AWrittenFileReplacesTheOldOneOnlyWhenCommitted) {
   EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);  // no leftovers
 }
 
-TEST_F(DosFilesTest, ADirectoryThatRefusesWritesKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  put(own / "vrbol2.sav", "old");
-  fs::permissions(own, fs::perms::owner_read | fs::perms::owner_exec);
+TEST_F(DosFilesTest, AFailedRenameIsReportedAndLeavesNothingBehind) {
+  fs::create_directories(own / "vrbol2.sav" / "full");  // not an ordinary file: nothing can replace it
   pc::DosFiles files({own});
-  EXPECT_FALSE(files.create("vrbol2.sav"));
-  fs::permissions(own, fs::perms::owner_all);
-  EXPECT_EQ(files.find("vrbol2.sav")->size, 3u);
+  auto writer = files.create("vrbol2.sav");
+  ASSERT_TRUE(writer);
+  writer->write("new");
+  EXPECT_FALSE(writer->commit());
+  EXPECT_TRUE(fs::is_directory(own / "vrbol2.sav" / "full"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
 }
 
 }  // namespace

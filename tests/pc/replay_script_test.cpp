@@ -25,6 +25,13 @@ TEST(ReplayScript, CommandsTakeEffectOneStepApart) {
   EXPECT_EQ(s.end_us, 1'730'000);
 }
 
+TEST(ReplayScript, AStepAfterAWaitKeepsTheWait) {
+  const auto s = parse("key a\nwait 500\nstep 10\nkey b\nkey c\n");
+  ASSERT_EQ(s.commands.size(), 4u);
+  EXPECT_EQ(s.commands[2].at_us, 600'000);
+  EXPECT_EQ(s.commands[3].at_us, 610'000);
+}
+
 TEST(ReplayScript, TypedTextBecomesCodePageBytes) {
   const auto s = parse("type \"Ž \\\"\\\\\"\n");
   ASSERT_EQ(s.commands.size(), 4u);

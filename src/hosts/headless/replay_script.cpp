@@ -33,6 +33,8 @@ struct Parser {
   ReplayScript script;
   std::int64_t step_us = 50 * us_per_ms;
   std::int64_t next_us = 50 * us_per_ms;
+  std::int64_t last_us = 0;  // when the latest command takes effect
+  bool after_wait = false;   // the next command's time was set by a wait, not by the step
   int line_number = 0;
 
   [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_number, message); }
@@ -40,8 +42,9 @@ struct Parser {
   ScriptCommand& add(ScriptCommand::Kind kind) {
     ScriptCommand c;
     c.kind = kind;
-    c.at_us = next_us;
+    c.at_us = last_us = next_us;
     next_us += step_us;
+    after_wait = false;
     script.commands.push_back(c);
     return script.commands.back();
   }
@@ -152,11 +155,12 @@ struct Parser {
       const int ms = whole(words[1], 0, 86'400'000, "the time");
       ScriptCommand& w = add(ScriptCommand::Kind::wait);
       next_us = w.at_us + ms * us_per_ms;
+      after_wait = true;
     } else if (command == "step") {
       expect(2);
       const int ms = whole(words[1], 0, 86'400'000, "the step");
-      next_us += (ms - step_us / us_per_ms) * us_per_ms;
       step_us = ms * us_per_ms;
+      if (!after_wait) next_us = last_us + step_us;
     } else if (command == "screen") {
       expect(2);
       add(ScriptCommand::Kind::screen).file = words[1];

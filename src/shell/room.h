@@ -63,6 +63,7 @@ struct Outcome {
     no_action,  // nothing was done after all (the click may still earn a refusal line)
     reenter,    // the room is entered again from its first step
     go_to,      // leave for the room with `key`
+    quit,       // quitting was confirmed in a bar the action drew: back to the game loop
   } kind = Kind::stay;
   text::Bytes key = {};
 

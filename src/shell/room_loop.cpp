@@ -64,6 +64,9 @@ Outcome run_hotspot(const Hotspot& h, RoomContext& ctx) {
     return Outcome::stay();
   }
   const Outcome out = h.action(ctx);
+  // An action that draws the bar again leaves its result unexamined; a Yes given there
+  // ends the game when the room returns to the game loop.
+  if (ctx.menu_result == state::menu_quit) return {Outcome::Kind::quit};
   if (out.kind != Outcome::Kind::no_action) ctx.nothing_done = 0;
   if (out.kind == Outcome::Kind::stay || out.kind == Outcome::Kind::no_action) {
     end_hover(h, ctx.state);
@@ -163,6 +166,7 @@ Next run_first_group_room(const Room& room) {
       }
       const Outcome out = run_hotspots(room, ctx);
       if (out.kind == Outcome::Kind::reenter) break;
+      if (out.kind == Outcome::Kind::quit) return {Next::Kind::game_loop};
       if (out.kind == Outcome::Kind::go_to) {
         if (world::first_group_room(out.key)) return {Next::Kind::room, out.key};
         world::run_room_group(state, result, out.key);
@@ -193,7 +197,7 @@ void run_second_group_room(const Room& room, state::GameState& state, std::int16
       state.room_key() = out.key;
       return;
     }
-    if (out.kind == Outcome::Kind::reenter) return;  // the game loop starts the room again
+    if (out.kind == Outcome::Kind::reenter || out.kind == Outcome::Kind::quit) return;  // to the game loop
     empty_hand_on_right_click(m, state);
   }
 }

@@ -91,7 +91,8 @@ void show_answer(bool yes) {
 }
 
 // The question on the bar; the hidden pointer switches between its two cells. True for
-// Yes: the question stays, the pointer stays hidden and confined.
+// Yes: the question stays and the pointer stays hidden, but it may reach the whole screen
+// again, so that a bar drawn again before the game ends can still be left.
 bool ask_quit(MouseState& m) {
   pc::Machine& machine = pc::machine();
   machine.goto_xy(question_column, 25);
@@ -107,7 +108,9 @@ bool ask_quit(MouseState& m) {
     show_answer(column == yes_cell);
     while (m.column == column && m.buttons == 0) mouse::mouse_read(m);
   }
-  return m.column == yes_cell;
+  const bool yes = m.column == yes_cell;
+  if (yes) mouse::mouse_limit(0, 0, 79, 24);
+  return yes;
 }
 
 // Konec: the question after a left press; anything else, or No, puts the bar back.

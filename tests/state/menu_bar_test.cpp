@@ -103,7 +103,9 @@ TEST(MenuBar, YesWithAnyButtonQuitsAndLeavesTheQuestionShown) {
     EXPECT_EQ(f.attribute(43, 25), 0x1E) << button;  // " <Ano> " highlighted
     EXPECT_EQ(f.attribute(50, 25), 0x70) << button;
     EXPECT_FALSE(f.frame().pointer_visible) << button;
-    EXPECT_EQ(f.frame().pointer_column, 55) << button;  // still confined
+    // The range is the whole screen again, so a bar drawn before the game ends can be left.
+    EXPECT_EQ(f.frame().pointer_column, 10) << button;
+    EXPECT_EQ(f.frame().pointer_row, 10) << button;
   }
 }
 

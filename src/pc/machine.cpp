@@ -150,15 +150,21 @@ void Machine::beep() {
 }
 
 bool Machine::key_pressed() {
-  poll();
+  poll(!keyboard_.empty());
   return !keyboard_.empty();
 }
 
 std::uint8_t Machine::read_key() {
-  while (keyboard_.empty()) {
-    input_arrived_ = false;
-    host_.poll(*this);
-    if (keyboard_.empty()) idle(true);
+  if (keyboard_.empty()) {
+    const std::size_t unread_before = mouse_.unread_changes();
+    while (keyboard_.empty()) {
+      input_arrived_ = false;
+      host_.poll(*this);
+      if (keyboard_.empty()) idle(true);
+    }
+    // The game did not look at the mouse while it waited for this key: clicks made
+    // meanwhile are past, and only the buttons' current state is left for it.
+    mouse_.forget_changes_since(unread_before);
   }
   const std::uint8_t byte = keyboard_.front();
   keyboard_.pop_front();
@@ -211,8 +217,9 @@ void Machine::mouse_hide() {
 }
 
 MouseDriver::Registers Machine::mouse_read() {
-  poll();
-  return mouse_.read();
+  poll(mouse_.unread_changes() > 0);
+  // Only a change that waits to be read needs the clock, and asking it costs a host call.
+  return mouse_.read(mouse_.unread_changes() > 0 ? host_.time_of_day_us() : 0);
 }
 
 void Machine::mouse_horizontal_limits(int min_x, int max_x) {
@@ -272,17 +279,21 @@ void Machine::buttons_changed(std::uint16_t buttons) {
 }
 
 void Machine::key_typed(std::uint8_t byte) {
-  if (keyboard_.size() < keyboard_capacity) keyboard_.push_back(byte);
+  if (!keyboard_.full()) keyboard_.push_back(byte);
   input_arrived_ = true;
 }
 
-void Machine::poll() {
+void Machine::poll(bool unread) {
   input_arrived_ = false;
   host_.poll(*this);
-  // Two polls in a row with nothing drawn and nothing new between them: the game waits.
-  const bool waiting = !input_arrived_ && !active_since_poll_;
+  // Two polls in a row with nothing drawn, nothing new between them and nothing left
+  // unread: the game waits. Input that ends the wait counts as new, so the polls that
+  // follow read it before the machine sleeps again.
+  const bool waiting = !input_arrived_ && !active_since_poll_ && !unread;
   active_since_poll_ = input_arrived_;
-  if (waiting) idle(false);
+  if (!waiting) return;
+  idle(false);
+  active_since_poll_ = input_arrived_;
 }
 
 void Machine::idle(bool for_key) {

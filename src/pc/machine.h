@@ -6,11 +6,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <ostream>
 #include <string_view>
 
 #include "pc/dos_files.h"
+#include "pc/fixed_queue.h"
 #include "pc/host.h"
 #include "pc/mouse_driver.h"
 #include "text/kstring.h"
@@ -83,8 +83,9 @@ class Machine : private InputSink {
   void buttons_changed(std::uint16_t buttons) override;
   void key_typed(std::uint8_t byte) override;
 
-  // Every read of the mouse and every key test comes here.
-  void poll();
+  // Every read of the mouse and every key test comes here; `unread` says the game has
+  // input waiting for the read that follows, so it must not sleep.
+  void poll(bool unread);
   // A wait with nothing new: show the screen, then let the host block.
   void idle(bool for_key);
   void put_char(std::uint8_t byte);
@@ -102,7 +103,7 @@ class Machine : private InputSink {
   std::uint16_t cursor_shape_ = 0x0607;
   int cursor_column_ = 1, cursor_row_ = 1;
   std::uint8_t attribute_ = 0x07;
-  std::deque<std::uint8_t> keyboard_;
+  FixedQueue<std::uint8_t, keyboard_capacity> keyboard_;
   std::ostream* trace_ = nullptr;
 
   bool screen_changed_ = true;   // since the last present

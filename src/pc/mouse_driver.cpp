@@ -10,12 +10,36 @@ void MouseDriver::host_moved(int x, int y) {
   host_y_ = y;
 }
 
+namespace {
+
+bool on_screen(int x, int y) { return x >= 0 && x < 640 && y >= 0 && y < 200; }
+
+}  // namespace
+
 void MouseDriver::host_buttons(std::uint16_t buttons) {
-  if (buttons == host_buttons_) return;
-  host_buttons_ = buttons;
+  const auto newly_pressed = static_cast<std::uint16_t>(buttons & ~pressed_);
+  pressed_ = buttons;
+  if (!on_screen(host_x_, host_y_)) ignored_ |= newly_pressed;
+  ignored_ &= buttons;
+  const auto delivered = static_cast<std::uint16_t>(buttons & ~ignored_);
+  if (delivered == host_buttons_) return;
+  const bool moved = pending_.empty() ? host_x_ != read_x_ || host_y_ != read_y_
+                                      : host_x_ != pending_.back().x || host_y_ != pending_.back().y;
+  if (moved) queue(host_buttons_);
+  host_buttons_ = delivered;
+  queue(delivered);
+}
+
+void MouseDriver::queue(std::uint16_t buttons) {
   // A flood of changes keeps its newest state rather than growing without bound.
-  if (pending_.size() == max_queued_changes) pending_.pop_back();
-  pending_.push_back(buttons);
+  if (pending_.full()) pending_.pop_back();
+  pending_.push_back({buttons, host_x_, host_y_});
+}
+
+void MouseDriver::forget_changes_since(std::size_t kept) {
+  while (pending_.size() > kept) pending_.pop_back();
+  const std::uint16_t last = pending_.empty() ? buttons_ : pending_.back().buttons;
+  if (last != host_buttons_) queue(host_buttons_);
 }
 
 void MouseDriver::reset() {
@@ -32,13 +56,19 @@ void MouseDriver::hide() {
   if (answering_) --hide_counter_;
 }
 
-MouseDriver::Registers MouseDriver::read() {
+MouseDriver::Registers MouseDriver::read(std::int64_t now_us) {
   if (!answering_) return {0xFFFF, 0xFFFF, 0xFFFF};  // nobody answers: the registers stay as they were
-  if (!pending_.empty()) {
-    buttons_ = pending_.front();
+  const std::int64_t held_us = now_us - changed_at_us_;  // negative past midnight: long enough
+  if (pending_.empty() || (held_us >= 0 && held_us < shortest_click_us)) {
+    if (pending_.empty()) read_x_ = host_x_, read_y_ = host_y_;
+  } else {
+    const Change change = pending_.front();
     pending_.pop_front();
+    if (change.buttons != buttons_) changed_at_us_ = now_us;
+    buttons_ = change.buttons;
+    read_x_ = change.x, read_y_ = change.y;
   }
-  return {buttons_, static_cast<std::uint16_t>(pointer_x()), static_cast<std::uint16_t>(pointer_y())};
+  return {buttons_, static_cast<std::uint16_t>(clamp_x(read_x_)), static_cast<std::uint16_t>(clamp_y(read_y_))};
 }
 
 void MouseDriver::set_horizontal_limits(int min_x, int max_x) {
@@ -55,7 +85,9 @@ void MouseDriver::set_vertical_limits(int min_y, int max_y) {
   max_y_ = max_y;
 }
 
-int MouseDriver::pointer_x() const { return std::clamp(host_x_, min_x_, max_x_); }
-int MouseDriver::pointer_y() const { return std::clamp(host_y_, min_y_, max_y_); }
+int MouseDriver::pointer_x() const { return clamp_x(host_x_); }
+int MouseDriver::pointer_y() const { return clamp_y(host_y_); }
+int MouseDriver::clamp_x(int x) const { return std::clamp(x, min_x_, max_x_); }
+int MouseDriver::clamp_y(int y) const { return std::clamp(y, min_y_, max_y_); }
 
 }  // namespace pc

@@ -1,9 +1,25 @@
 // The INT 33h mouse driver: virtual pixels (8 per text cell), a hide counter, limits that
 // clamp the pointer, and a queue of button changes so that no click is ever lost.
+//
+// The queue's rules, in one place:
+// - Every change of the buttons between two readings is delivered, one per reading, each
+//   with the position it was made at. A press that arrives together with the pointer's
+//   arrival somewhere new is read as two readings: first the arrival, then the press, as
+//   the two would have reached a DOS driver one after the other.
+// - A change of the buttons that a reading has delivered stays for at least
+//   `shortest_click_us` before the next one is delivered, as no hand clicks faster: a press
+//   and its release that a terminal or a tablet sends in one report are a short click to
+//   the game, not a press gone before it has looked twice.
+// - A press made with the pointer outside the 80x25 screen (a host may report positions
+//   beyond it) is no press; its release, and every other release, is delivered.
+// - Changes made while the game waits for a key and does not read the mouse are past when
+//   that wait ends: only the buttons' current state is left (`forget_changes_since`).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+
+#include "pc/fixed_queue.h"
 
 namespace pc {
 
@@ -14,7 +30,7 @@ class MouseDriver {
   };
 
   // -- the host's side --
-  void host_moved(int x, int y);
+  void host_moved(int x, int y);  // virtual pixels; outside 0..639, 0..199 is off the screen
   void host_buttons(std::uint16_t buttons);
 
   // -- the driver's functions --
@@ -23,25 +39,45 @@ class MouseDriver {
   void reset();                                      // function 0
   void show();                                       // function 1
   void hide();                                       // function 2
-  Registers read();                                  // function 3: consumes one button change
+  Registers read(std::int64_t now_us);               // function 3: consumes one button change
   void set_horizontal_limits(int min_x, int max_x);  // function 7
   void set_vertical_limits(int min_y, int max_y);    // function 8
 
   bool pointer_visible() const { return answering_ && hide_counter_ == 0; }
-  int pointer_x() const;  // clamped, as the next read would report it
+  int pointer_x() const;  // where the pointer is now, clamped into the limits
   int pointer_y() const;
   int hide_counter() const { return hide_counter_; }
 
+  static constexpr std::int64_t shortest_click_us = 15'000;
+
+  // Readings waiting in the queue.
+  std::size_t unread_changes() const { return pending_.size(); }
+  // Drops the changes queued after the first `kept` and leaves the buttons' current state
+  // for the next reading.
+  void forget_changes_since(std::size_t kept);
+
  private:
+  struct Change {
+    std::uint16_t buttons;
+    int x, y;  // where the pointer was
+  };
   static constexpr std::size_t max_queued_changes = 64;
+
+  void queue(std::uint16_t buttons);
+  int clamp_x(int x) const;
+  int clamp_y(int y) const;
 
   bool answering_ = false;
   int hide_counter_ = -1;
   int host_x_ = 0, host_y_ = 0;
+  int read_x_ = 0, read_y_ = 0;  // where the last reading put the pointer
   int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
-  std::uint16_t buttons_ = 0;               // as the game last read them
-  std::uint16_t host_buttons_ = 0;          // as the host last reported them
-  std::deque<std::uint16_t> pending_;       // changes not yet read, oldest first
+  std::uint16_t buttons_ = 0;       // as the game last read them
+  std::int64_t changed_at_us_ = INT64_MIN / 2;  // when a reading last delivered a change of them
+  std::uint16_t host_buttons_ = 0;  // as the host last reported them, less the ignored ones
+  std::uint16_t pressed_ = 0;       // as the host last reported them
+  std::uint16_t ignored_ = 0;       // pressed off the screen, ignored until released
+  FixedQueue<Change, max_queued_changes> pending_;  // changes not yet read, oldest first
 };
 
 }  // namespace pc

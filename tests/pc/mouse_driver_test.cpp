@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "pc/mouse_driver.h"
 
 namespace {
+
+// Readings far enough apart that no change is held back.
+std::int64_t later() {
+  static std::int64_t now = 0;
+  return now += pc::MouseDriver::shortest_click_us;
+}
 
 pc::MouseDriver answering_driver() {
   pc::MouseDriver d;
@@ -42,7 +51,7 @@ TEST(MouseDriver, LimitsClampThePointerWhenRead) {
     d.host_moved(c.host_x, c.host_y);
     d.set_horizontal_limits(c.min_x, c.max_x);
     d.set_vertical_limits(c.min_y, c.max_y);
-    const auto r = d.read();
+    const auto r = d.read(later());
     EXPECT_EQ(r.cx, c.x);
     EXPECT_EQ(r.dx, c.y);
   }
@@ -54,7 +63,7 @@ TEST(MouseDriver, ResetRestoresTheWholeScreenAndHides) {
   d.set_horizontal_limits(40, 40);
   d.host_moved(639, 199);
   d.reset();
-  EXPECT_EQ(d.read().cx, 639);
+  EXPECT_EQ(d.read(later()).cx, 639);
   EXPECT_EQ(d.hide_counter(), -1);
 }
 
@@ -63,19 +72,115 @@ TEST(MouseDriver, EveryButtonChangeIsReadInOrder) {
   d.host_buttons(1);
   d.host_buttons(0);  // press and release before the game reads
   d.host_buttons(2);
-  EXPECT_EQ(d.read().bx, 1);
-  EXPECT_EQ(d.read().bx, 0);
-  EXPECT_EQ(d.read().bx, 2);
-  EXPECT_EQ(d.read().bx, 2);  // held
+  EXPECT_EQ(d.read(later()).bx, 1);
+  EXPECT_EQ(d.read(later()).bx, 0);
+  EXPECT_EQ(d.read(later()).bx, 2);
+  EXPECT_EQ(d.read(later()).bx, 2);  // held
+}
+
+TEST(MouseDriver, AChangeStaysForTheShortestClickBeforeTheNext) {
+  pc::MouseDriver d = answering_driver();
+  d.host_buttons(1);
+  d.host_buttons(0);  // press and release in one report
+  const std::int64_t t = 1'000'000;
+  const std::int64_t shortest = pc::MouseDriver::shortest_click_us;
+  EXPECT_EQ(d.read(t).bx, 1);
+  EXPECT_EQ(d.read(t + 10).bx, 1);
+  EXPECT_EQ(d.read(t + shortest - 1).bx, 1);
+  EXPECT_EQ(d.read(t + shortest).bx, 0);
+  d.host_buttons(2);
+  EXPECT_EQ(d.read(t + shortest + 1).bx, 0);  // the release, too, lasts that long
+  EXPECT_EQ(d.read(t + 2 * shortest).bx, 2);
 }
 
 TEST(MouseDriver, AnAbsentDriverAnswersNothingPlausible) {
   pc::MouseDriver d;
   d.reset();
   d.show();
-  const auto r = d.read();
+  const auto r = d.read(later());
   EXPECT_GT(r.cx >> 3, 79);
   EXPECT_FALSE(d.pointer_visible());
 }
 
 }  // namespace
+
+// What the game's readings report for a sequence of host events: each step moves the
+// pointer to a cell or sets the buttons; the readings that follow all of them are listed.
+struct HostEvent {
+  enum { move, buttons } kind;
+  int a, b;
+};
+struct Reading {
+  std::uint16_t buttons;
+  int column, row;
+};
+
+std::vector<Reading> readings_after(std::initializer_list<HostEvent> events, int count) {
+  pc::MouseDriver d = answering_driver();
+  d.host_moved(40 * 8, 12 * 8);
+  d.read(later());
+  for (const HostEvent& e : events)
+    if (e.kind == HostEvent::move)
+      d.host_moved(e.a * 8, e.b * 8);
+    else
+      d.host_buttons(static_cast<std::uint16_t>(e.a));
+  std::vector<Reading> out;
+  for (int k = 0; k < count; ++k) {
+    const auto r = d.read(later());
+    out.push_back({r.bx, r.cx / 8, r.dx / 8});
+  }
+  return out;
+}
+
+TEST(MouseDriver, ChangesAreReadInOrderWhereTheyWereMade) {
+  using E = HostEvent;
+  struct Case {
+    const char* what;
+    std::initializer_list<HostEvent> events;
+    std::vector<Reading> expected;
+  } cases[] = {
+      {"a press that comes with an arrival is read after it",
+       {{E::move, 2, 24}, {E::buttons, 1}, {E::buttons, 0}},
+       {{0, 2, 24}, {1, 2, 24}, {0, 2, 24}}},
+      {"a click made before the pointer moved on is read where it was made",
+       {{E::buttons, 1}, {E::buttons, 0}, {E::move, 70, 3}},
+       {{1, 40, 12}, {0, 40, 12}, {0, 70, 3}}},
+      {"a press off the screen is none, and neither is its release",
+       {{E::move, 85, 12}, {E::buttons, 1}, {E::move, 40, 30}, {E::buttons, 0}},
+       {{0, 40, 24}}},
+      {"a press on the screen is dragged off it and released there",
+       {{E::buttons, 1}, {E::move, 85, 12}, {E::buttons, 0}},
+       {{1, 40, 12}, {1, 79, 12}, {0, 79, 12}}},
+      {"a second button pressed off the screen is ignored, the first is kept",
+       {{E::buttons, 1}, {E::move, 40, -1}, {E::buttons, 3}, {E::move, 40, 12}, {E::buttons, 1}, {E::buttons, 0}},
+       {{1, 40, 12}, {0, 40, 12}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Reading> got = readings_after(c.events, static_cast<int>(c.expected.size()));
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].buttons, c.expected[k].buttons) << c.what << ", reading " << k;
+      EXPECT_EQ(got[k].column, c.expected[k].column) << c.what << ", reading " << k;
+      EXPECT_EQ(got[k].row, c.expected[k].row) << c.what << ", reading " << k;
+    }
+  }
+}
+
+TEST(MouseDriver, ForgottenChangesLeaveTheCurrentButtons) {
+  struct Case {
+    std::vector<std::uint16_t> before, during;  // changes before the mark, and after it
+    std::vector<std::uint16_t> readings;
+  } cases[] = {
+      {{}, {1, 0}, {0, 0}},        // a click while the game looked away: gone
+      {{}, {1, 0, 1}, {1, 1}},     // the button still held: it is down
+      {{1}, {0, 1, 0}, {1, 0, 0}}, // what was queued before the mark stays
+      {{1, 0}, {}, {1, 0, 0}},     // nothing meanwhile: nothing is dropped
+  };
+  for (const Case& c : cases) {
+    pc::MouseDriver d = answering_driver();
+    for (std::uint16_t b : c.before) d.host_buttons(b);
+    const std::size_t mark = d.unread_changes();
+    for (std::uint16_t b : c.during) d.host_buttons(b);
+    d.forget_changes_since(mark);
+    for (std::size_t k = 0; k < c.readings.size(); ++k) EXPECT_EQ(d.read(later()).bx, c.readings[k]) << k;
+  }
+}

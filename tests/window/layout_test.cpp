@@ -44,13 +44,16 @@ TEST(WindowLayout, WindowPixelsMapToVirtualPixelsCellByCell) {
       {0, 70, 0, 0},    {8, 85, 0, 0},       // the whole of cell (0, 0)
       {9, 86, 1, 1},                         // cell (1, 1) starts here
       {719, 469, 79, 24},                    // the last pixel
-      {-40, 10, 0, 0},  {900, 600, 79, 24},  // beyond the picture: its edge
   };
   for (const Case& c : cases) {
     const auto v = hosts::window::virtual_pixel(square, c.x, c.y);
     EXPECT_EQ(v.x / 8, c.column) << c.x << "," << c.y;
     EXPECT_EQ(v.y / 8, c.row) << c.x << "," << c.y;
   }
+  // Beyond the picture, and before the first layout: off the driver's screen.
+  EXPECT_EQ(hosts::window::virtual_pixel(square, -40, 10), (hosts::window::VirtualPixel{-1, -1}));
+  EXPECT_EQ(hosts::window::virtual_pixel(square, 900, 600), (hosts::window::VirtualPixel{640, 200}));
+  EXPECT_EQ(hosts::window::virtual_pixel(Rect{}, 10, 10), (hosts::window::VirtualPixel{-1, -1}));
   EXPECT_EQ(hosts::window::virtual_pixel(square, 360, 270), (hosts::window::VirtualPixel{320, 100}));
   EXPECT_EQ(hosts::window::virtual_pixel(square, 719, 469), (hosts::window::VirtualPixel{639, 199}));
 

@@ -42,7 +42,7 @@ struct Walk {
 // `round_trips` times.
 Walk walk(int round_trips) {
   std::ostringstream script;
-  script << "wait 200\nstep 5\nclick 40 5 right\nclick 35 19\n";
+  script << "wait 200\nstep 20\nclick 40 5 right\nclick 35 19\n";
   for (int k = 0; k < round_trips; ++k) script << "click 40 0\nscreen 2_pat_st.obr\nclick 40 22\nscreen chodba2.obr\n";
   std::istringstream in(script.str());
 

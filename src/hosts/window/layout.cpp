@@ -40,8 +40,12 @@ Size initial_window_size(Size bounds, Aspect aspect) {
 }
 
 VirtualPixel virtual_pixel(const Rect& picture, int x, int y) {
+  // Beyond the picture: one pixel past its edge, where the driver shows the pointer at the
+  // edge but takes no press. Before the first layout nothing is on the picture.
   const auto scale = [](int offset, int size, int range) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(offset) * range / size, 0, range - 1));
+    if (offset < 0 || size <= 0) return -1;
+    if (offset >= size) return range;
+    return static_cast<int>(static_cast<long long>(offset) * range / size);
   };
   return {scale(x - picture.x, picture.w, virtual_width), scale(y - picture.y, picture.h, virtual_height)};
 }

@@ -28,7 +28,7 @@ struct Size {
 Size initial_window_size(Size bounds, Aspect aspect);
 
 // The driver's virtual pixel (x 0..639, y 0..199) under window pixel (x, y); outside the
-// picture the nearest edge.
+// picture (or before there is one) -1 or one past the last, so a press there is no press.
 struct VirtualPixel {
   int x = 0, y = 0;
   bool operator==(const VirtualPixel&) const = default;

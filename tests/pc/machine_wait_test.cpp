@@ -1,0 +1,92 @@
+// How the machine sleeps: input that arrives in a wait ends it and is all read before the
+// machine sleeps again, and what comes while the game waits only for a key is past.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "pc/machine.h"
+
+namespace {
+
+// A host whose every wait hands over the next batch of input, and counts the waits.
+class BatchHost : public pc::Host {
+ public:
+  explicit BatchHost(std::vector<std::function<void(pc::InputSink&)>> batches) : batches_(std::move(batches)) {}
+  pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
+  void poll(pc::InputSink&) override {}
+  void present(const pc::Frame&) override {}
+  void wait(pc::InputSink& sink, bool) override {
+    if (waits < batches_.size()) batches_[waits](sink);
+    ++waits;
+  }
+  void delay(pc::InputSink&, int) override {}
+  void tone(int) override {}
+  void silence() override {}
+  std::int64_t time_of_day_us() override { return clock_us_ += 1000; }
+  void finish(pc::Ending, const pc::Frame&) override {}
+
+  std::size_t waits = 0;
+
+ private:
+  std::vector<std::function<void(pc::InputSink&)>> batches_;
+  std::int64_t clock_us_ = 0;
+};
+
+struct Rig {
+  explicit Rig(std::vector<std::function<void(pc::InputSink&)>> batches)
+      : host(std::move(batches)), machine(host, pc::DosFiles({std::filesystem::temp_directory_path()})) {}
+  std::uint16_t read_buttons() { return machine.mouse_read().bx; }
+  BatchHost host;
+  pc::Machine machine;
+};
+
+void click(pc::InputSink& s) {
+  s.buttons_changed(pc::left_button);
+  s.buttons_changed(0);
+}
+
+TEST(MachineWait, AClickThatEndsAWaitIsReadWholeBeforeTheNextSleep) {
+  Rig rig({click});
+  while (rig.read_buttons() == 0) {}
+  while (rig.read_buttons() != 0) {}
+  EXPECT_EQ(rig.host.waits, 1u);  // the release was already there: no second sleep
+}
+
+TEST(MachineWait, AKeyAlreadyInTheBufferIsNeverSleptOn) {
+  Rig rig({[](pc::InputSink& s) { s.key_typed('a'); }, [](pc::InputSink& s) { s.key_typed('b'); }});
+  while (!rig.machine.key_pressed()) {}
+  const std::size_t waits = rig.host.waits;
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(rig.machine.key_pressed());
+  EXPECT_EQ(rig.host.waits, waits);
+  EXPECT_EQ(rig.machine.read_key(), 'a');
+}
+
+TEST(MachineWait, ClicksMadeWhileTheGameWaitsForAKeyArePast) {
+  struct Case {
+    const char* what;
+    std::function<void(pc::InputSink&)> during_the_key_wait;
+    std::vector<std::uint16_t> readings;
+  } cases[] = {
+      {"a click", [](pc::InputSink& s) { click(s); s.key_typed(13); }, {0, 0}},
+      {"a press still held", [](pc::InputSink& s) { s.buttons_changed(pc::left_button); s.key_typed(13); }, {1, 1}},
+  };
+  for (const Case& c : cases) {
+    Rig rig({c.during_the_key_wait});
+    EXPECT_EQ(rig.machine.read_key(), 13) << c.what;
+    for (std::uint16_t expected : c.readings) EXPECT_EQ(rig.read_buttons(), expected) << c.what;
+  }
+}
+
+TEST(MachineWait, ClicksBetweenReadingsOfAPollingLoopAreAllDelivered) {
+  Rig rig({[](pc::InputSink& s) { click(s); click(s); }});
+  std::vector<std::uint16_t> seen;
+  while (seen.size() < 4) {
+    const std::uint16_t b = rig.read_buttons();
+    if (seen.empty() ? b != 0 : b != seen.back()) seen.push_back(b);
+  }
+  EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 0, 1, 0}));
+}
+
+}  // namespace

@@ -5,7 +5,7 @@ SANITIZED ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps build test play install clean
+.PHONY: all deps build test play install clean contact-sheet room-pictures
 
 all: build
 
@@ -27,6 +27,14 @@ play: build
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# docs/pictures.png: every picture of the game on one sheet.
+contact-sheet: build
+	@tools/art/review-pictures sheet $(BUILD) docs/pictures.png
+
+# $(BUILD)/room-pictures/: each room picture with its room's hotspots drawn over it.
+room-pictures: build
+	@tools/art/review-pictures rooms $(BUILD) $(BUILD)/room-pictures
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZED)

@@ -24,7 +24,7 @@ void on_png_warning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs destroying:
 // the rows are filled one at a time into a buffer the caller owns.
-bool encode(std::FILE* file, std::span<const Argb, pixel_count> pixels, int scale,
+bool encode(std::FILE* file, std::span<const Argb> pixels, int pixels_wide, int pixels_high, int scale,
             std::vector<png_byte>& row, std::string& error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
   if (!png) return false;
@@ -34,13 +34,13 @@ bool encode(std::FILE* file, std::span<const Argb, pixel_count> pixels, int scal
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, width * scale, height * scale, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, pixels_wide * scale, pixels_high * scale, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < pixels_high; ++y) {
     png_byte* out = row.data();
-    for (int x = 0; x < width; ++x) {
-      const Argb pixel = pixels[y * width + x];
+    for (int x = 0; x < pixels_wide; ++x) {
+      const Argb pixel = pixels[y * pixels_wide + x];
       for (int k = 0; k < scale; ++k) {
         *out++ = static_cast<png_byte>(pixel >> 16);
         *out++ = static_cast<png_byte>(pixel >> 8);
@@ -57,12 +57,19 @@ bool encode(std::FILE* file, std::span<const Argb, pixel_count> pixels, int scal
 }  // namespace
 
 void write_png(const std::filesystem::path& path, std::span<const Argb, pixel_count> pixels, int scale) {
+  write_png(path, pixels, width, height, scale);
+}
+
+void write_png(const std::filesystem::path& path, std::span<const Argb> pixels, int pixels_wide, int pixels_high,
+               int scale) {
   if (scale < 1) throw std::invalid_argument("PNG scale must be at least 1, not " + std::to_string(scale));
+  if (pixels_wide < 1 || pixels_high < 1 || pixels.size() != static_cast<std::size_t>(pixels_wide) * pixels_high)
+    throw std::invalid_argument("PNG pixels do not fill " + std::to_string(pixels_wide) + "x" + std::to_string(pixels_high));
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) throw std::runtime_error(path.string() + ": cannot create file");
-  std::vector<png_byte> row(static_cast<std::size_t>(width) * scale * 3);
+  std::vector<png_byte> row(static_cast<std::size_t>(pixels_wide) * scale * 3);
   std::string error = "out of memory";
-  if (!encode(file.get(), pixels, scale, row, error))
+  if (!encode(file.get(), pixels, pixels_wide, pixels_high, scale, row, error))
     throw std::runtime_error(path.string() + ": cannot write PNG: " + error);
   if (std::fclose(file.release()) != 0) throw std::runtime_error(path.string() + ": cannot write file");
 }

@@ -63,4 +63,9 @@ void write_png(const std::filesystem::path& path, const pc::Frame& frame, int sc
 void write_png(const std::filesystem::path& path, std::span<const Argb, pixel_count> pixels,
                int scale = 1);
 
+// Writes a painted picture of any size (`pixels_wide` x `pixels_high` pixels, row by row);
+// also throws std::invalid_argument when the pixels do not fill that size.
+void write_png(const std::filesystem::path& path, std::span<const Argb> pixels, int pixels_wide, int pixels_high,
+               int scale = 1);
+
 }  // namespace vga

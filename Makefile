@@ -1,5 +1,6 @@
-# make test: install what is missing, build, run every test (plain and under ASan/UBSan).
-# make play: build and start the game in the terminal.
+# make test: install what is missing, build with the tests, run every test (plain and under ASan/UBSan).
+# make play: install what is missing, build the game and start it in the terminal.
+# make install: build and install (PREFIX, DESTDIR); never installs packages.
 BUILD ?= build
 SANITIZED ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -12,21 +13,29 @@ all: build
 deps:
 	@bash scripts/install-deps
 
-build: deps
+build:
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
 	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
-play: build
+# The game alone, its compiler output kept in a log that is shown only when it fails.
+play:
+	@bash scripts/install-deps play
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@echo "Building vrbol in $(BUILD)/ ..."
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol >$(BUILD)/play-build.log 2>&1 || \
+	  { tail -n 40 $(BUILD)/play-build.log; echo "The build failed; the whole log is $(BUILD)/play-build.log"; exit 1; }
 	@$(BUILD)/vrbol
 
 install: build
-	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # docs/pictures.png: every picture of the game on one sheet.
 contact-sheet: build

@@ -15,12 +15,12 @@ fs::path player_directory() {
 }
 
 fs::path shipped_pictures_directory() {
-  // Run from the build tree the pictures stand beside the binary; installed, they stand in
-  // share/ under the same prefix, wherever the prefix was moved.
+  // Run from the build tree the pictures stand beside the binary; installed, they stand
+  // where the install put them relative to the binary, wherever the prefix was moved.
   std::error_code error;
   const fs::path bin = fs::read_symlink("/proc/self/exe", error).parent_path();
   if (!error)
-    for (const fs::path& candidate : {bin / "pictures", bin.parent_path() / "share" / "vrbol" / "pictures"})
+    for (const fs::path& candidate : {bin / "pictures", (bin / VRBOL_PICTURES_FROM_BINARY).lexically_normal()})
       if (fs::is_directory(candidate, error)) return candidate;
   return VRBOL_INSTALLED_PICTURES;
 }

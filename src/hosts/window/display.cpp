@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/window/icon.h"
+
 namespace hosts::window {
 
 namespace {
@@ -39,6 +41,7 @@ Display::Display() : shown_(vga::pixel_count, vga::palette[0]), painted_(vga::pi
   window_ = SDL_CreateWindow("vrbol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) throw sdl_failure("cannot open a window");
+  set_icon(window_);
   SDL_SetWindowMinimumSize(window_, vga::width / 4, vga::height / 4);
   if (!SDL_GetWindowSurface(window_)) throw sdl_failure("cannot draw in the window");
 }

@@ -1,12 +1,14 @@
 # make test: install what is missing, build with the tests, run every test (plain and under ASan/UBSan).
 # make play: install what is missing, build the game and start it in the terminal.
 # make install: build and install (PREFIX, DESTDIR); never installs packages.
+# make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
 BUILD ?= build
 SANITIZED ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+DEB ?= build-deb
 
-.PHONY: all deps build test play install clean contact-sheet room-pictures
+.PHONY: all deps build test play install deb clean contact-sheet room-pictures
 
 all: build
 
@@ -45,5 +47,14 @@ contact-sheet: build
 room-pictures: build
 	@tools/art/review-pictures rooms $(BUILD) $(BUILD)/room-pictures
 
+deb:
+	@rm -rf $(DEB) && mkdir -p $(DEB)/vrbol
+	@tar -c --exclude-vcs --exclude='./build*' --exclude='./$(DEB)' . | tar -x -C $(DEB)/vrbol
+	@echo "Building the package in $(DEB)/ ..."
+	@cd $(DEB)/vrbol && env -u MAKEFLAGS -u MFLAGS DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc -b >../build.log 2>&1 || \
+	  { tail -n 40 ../build.log; echo "The package build failed; the whole log is $(DEB)/build.log"; exit 1; }
+	@lintian --fail-on error $(DEB)/*.deb
+	@ls $(DEB)/*.deb
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZED)
+	@rm -rf $(BUILD) $(SANITIZED) $(DEB)

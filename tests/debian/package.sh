@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# make deb builds a lintian-clean package of the games layout whose dependencies come from
+# the libraries the programs link; unpacked into a scratch root, the packaged game finds its
+# own pictures and plays its intro on them exactly as the built game does.
+set -uo pipefail
+source_dir=$1
+built_vrbol=$2
+built_pictures=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL $*"; failed=1; }
+
+env -u MAKEFLAGS -u MFLAGS make -s -C "$source_dir" deb DEB="$work/deb" >"$work/make.log" 2>&1 ||
+  { cat "$work/make.log"; echo "FAIL make deb"; exit 1; }
+deb=$(ls "$work"/deb/vrbol_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || { echo "FAIL make deb made no vrbol_*.deb"; exit 1; }
+
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2 libncursesw6 libpng16; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/games/vrbol ./usr/games/vrbol-picture ./usr/share/games/vrbol/pictures/budova4.obr \
+  ./usr/share/man/man6/vrbol.6.gz ./usr/share/man/man1/vrbol-picture.1.gz \
+  ./usr/share/applications/cz.vrbol.Vrbol.desktop ./usr/share/metainfo/cz.vrbol.Vrbol.metainfo.xml \
+  ./usr/share/icons/hicolor/48x48/apps/vrbol.png ./usr/share/doc/vrbol/copyright; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+grep -q '^\./usr/bin/\|^\./usr/share/vrbol/\|/doc/vrbol/COPYING' <<<"$contents" &&
+  fail "the package has files outside the games layout or a second licence"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+mkdir -p "$work/elsewhere" "$work/data"
+cd "$work/elsewhere" || exit 1
+help=$(XDG_DATA_HOME=$work/data "$root/usr/games/vrbol" --help 2>&1)
+grep -qF "$root/usr/share/games/vrbol/pictures" <<<"$help" || fail "the packaged game does not find its pictures: $help"
+printf 'wait 3000\n' >intro.txt
+"$root/usr/games/vrbol" --replay intro.txt --dir "$root/usr/share/games/vrbol/pictures" --dump packaged.txt ||
+  fail "the packaged game's replay exits $?"
+"$built_vrbol" --replay intro.txt --dir "$built_pictures" --dump built.txt
+cmp -s packaged.txt built.txt || fail "the packaged game shows another intro than the built one"
+exit $failed

@@ -10,6 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
+source "$(dirname "$0")/../install/installed_game.sh"
 
 env -u MAKEFLAGS -u MFLAGS make -s -C "$source_dir" deb DEB="$work/deb" >"$work/make.log" 2>&1 ||
   { cat "$work/make.log"; echo "FAIL make deb"; exit 1; }
@@ -33,13 +34,5 @@ grep -q '^\./usr/bin/\|^\./usr/share/vrbol/\|/doc/vrbol/COPYING' <<<"$contents" 
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-mkdir -p "$work/elsewhere" "$work/data"
-cd "$work/elsewhere" || exit 1
-help=$(XDG_DATA_HOME=$work/data "$root/usr/games/vrbol" --help 2>&1)
-grep -qF "$root/usr/share/games/vrbol/pictures" <<<"$help" || fail "the packaged game does not find its pictures: $help"
-printf 'wait 3000\n' >intro.txt
-"$root/usr/games/vrbol" --replay intro.txt --dir "$root/usr/share/games/vrbol/pictures" --dump packaged.txt ||
-  fail "the packaged game's replay exits $?"
-"$built_vrbol" --replay intro.txt --dir "$built_pictures" --dump built.txt
-cmp -s packaged.txt built.txt || fail "the packaged game shows another intro than the built one"
+check_installed_game "$root/usr" "$built_vrbol" "$built_pictures" "$work"
 exit $failed

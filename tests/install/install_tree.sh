@@ -11,6 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
+source "$(dirname "$0")/installed_game.sh"
 
 root=$work/root
 prefix=/opt/vrbol
@@ -55,16 +56,5 @@ for page in share/man/man6/vrbol.6 share/man/man1/vrbol-picture.1; do
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
 
-# Run from another directory, the installed game names its own pictures as the shipped ones,
-# and plays its intro on them exactly as the built game plays it on the built pictures.
-mkdir -p "$work/elsewhere" "$work/data"
-cd "$work/elsewhere" || exit 1
-help=$(XDG_DATA_HOME=$work/data "$top/games/vrbol" --help 2>&1)
-grep -qF "$top/share/games/vrbol/pictures" <<<"$help" || fail "the installed game does not find its pictures: $help"
-printf 'wait 3000\n' >intro.txt
-"$top/games/vrbol" --replay intro.txt --dir "$top/share/games/vrbol/pictures" --dump installed.txt ||
-  fail "the installed game's replay exits $?"
-"$build/vrbol" --replay intro.txt --dir "$built_pictures" --dump built.txt
-cmp -s installed.txt built.txt || fail "the installed game shows another intro than the built one"
-[ -z "$(ls "$top/share/games/vrbol/pictures" | grep -v '\.obr$')" ] || fail "the replay wrote into the shipped pictures"
+check_installed_game "$top" "$build/vrbol" "$built_pictures" "$work"
 exit $failed

@@ -1,0 +1,19 @@
+# check_installed_game PREFIX BUILT_VRBOL BUILT_PICTURES WORK: run from another directory,
+# the game installed under PREFIX names its own pictures as the shipped ones and plays its
+# intro on them exactly as the built game plays it on the built pictures. Calls `fail`.
+check_installed_game() {
+  local top=$1 built_vrbol=$2 built_pictures=$3 work=$4
+  local pictures=$top/share/games/vrbol/pictures
+  mkdir -p "$work/elsewhere" "$work/data"
+  (
+    cd "$work/elsewhere" || exit 1
+    help=$(XDG_DATA_HOME=$work/data "$top/games/vrbol" --help 2>&1)
+    grep -qF "$pictures" <<<"$help" || { echo "FAIL the installed game does not find its pictures: $help"; exit 1; }
+    printf 'wait 3000\n' >intro.txt
+    "$top/games/vrbol" --replay intro.txt --dir "$pictures" --dump installed.txt ||
+      { echo "FAIL the installed game's replay exits $?"; exit 1; }
+    "$built_vrbol" --replay intro.txt --dir "$built_pictures" --dump built.txt
+    cmp -s installed.txt built.txt || { echo "FAIL the installed game shows another intro than the built one"; exit 1; }
+    [ -z "$(ls "$pictures" | grep -v '\.obr$')" ] || { echo "FAIL the replay wrote into the shipped pictures"; exit 1; }
+  ) || failed=1
+}

@@ -216,6 +216,23 @@ TEST_F(WindowGame, ClosingTheWindowEndsTheProgram) {
   EXPECT_EQ(game_->wait_exit(patience), std::optional<int>(0)) << output();
 }
 
+// The desktop entry's StartupWMClass names the window's class, and the task bar shows the
+// game's icon: the yellow V on blue.
+TEST_F(WindowGame, TheWindowHasTheClassOfItsDesktopEntryAndTheGamesIcon) {
+  const Window window = start_game();
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(x_.wm_class(window), std::make_pair(std::string("vrbol"), std::string("vrbol")));
+  const Image icon = x_.icon(window);
+  ASSERT_EQ(icon.width, 64);
+  ASSERT_EQ(icon.height, 64);
+  EXPECT_TRUE(std::all_of(icon.pixels.begin(), icon.pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; }));
+  const auto shows = [&icon](std::uint32_t colour) {
+    return std::any_of(icon.pixels.begin(), icon.pixels.end(), [colour](std::uint32_t p) { return (p & 0xFFFFFF) == colour; });
+  };
+  EXPECT_TRUE(shows(yellow));
+  EXPECT_TRUE(shows(blue));
+}
+
 // SDL's disk audio driver writes what the speaker plays to a file, in real time, as
 // 16-bit mono samples at the rate the host asks for.
 std::vector<std::int16_t> read_samples(const std::filesystem::path& path) {

@@ -181,4 +181,33 @@ void XSession::request_close(Window window) const {
   XFlush(display_);
 }
 
+std::pair<std::string, std::string> XSession::wm_class(Window window) const {
+  XClassHint hint{};
+  if (!XGetClassHint(display_, window, &hint)) return {};
+  std::pair<std::string, std::string> names{hint.res_name ? hint.res_name : "", hint.res_class ? hint.res_class : ""};
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return names;
+}
+
+Image XSession::icon(Window window) const {
+  Atom type;
+  int format;
+  unsigned long count, left;
+  unsigned char* data = nullptr;
+  Image icon;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                         XA_CARDINAL, &type, &format, &count, &left, &data) != Success || !data)
+    return icon;
+  // Format 32 comes as longs: width, height, then 0xAARRGGBB pixels row by row.
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  if (count >= 2 && count >= 2 + values[0] * values[1]) {
+    icon.width = static_cast<int>(values[0]);
+    icon.height = static_cast<int>(values[1]);
+    icon.pixels.assign(values + 2, values + 2 + values[0] * values[1]);
+  }
+  XFree(data);
+  return icon;
+}
+
 }  // namespace window_test

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace window_test {
@@ -58,6 +59,11 @@ class XSession {
                    std::chrono::milliseconds timeout) const;
   // Asks the window to close (WM_DELETE_WINDOW), as a window manager does.
   void request_close(Window window) const;
+  // The window's class as the desktop matches it to its entry (WM_CLASS: name, then class).
+  std::pair<std::string, std::string> wm_class(Window window) const;
+  // The window's icon as the desktop shows it (_NET_WM_ICON), its pixels 0xAARRGGBB; width 0
+  // when it has none.
+  Image icon(Window window) const;
 
  private:
   pid_t server_ = -1;

@@ -19,7 +19,7 @@ std::uint8_t the_nothing_done = 1;
 [[noreturn]] void run_from(Next next) {
   for (;;) {
     if (next.kind == Next::Kind::room) {
-      next = run_first_group_room(*world::first_group_room(next.key));
+      next = run_first_group_room(*next.room);
       continue;
     }
     state::GameState& state = the_game;
@@ -45,7 +45,7 @@ state::GameState& game() { return the_game; }
 std::int16_t& menu_result() { return the_menu_result; }
 std::uint8_t& nothing_done() { return the_nothing_done; }
 
-void enter_street() { run_from({Next::Kind::room, world::street.key}); }
+void enter_street() { run_from({Next::Kind::room, &world::street}); }
 void game_loop() { run_from({Next::Kind::game_loop}); }
 
 }  // namespace shell

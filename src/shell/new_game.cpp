@@ -7,6 +7,7 @@
 #include "screen/text_screen.h"
 #include "shell/game_loop.h"
 #include "state/game_state.h"
+#include "world/items.h"
 
 namespace shell {
 
@@ -21,8 +22,8 @@ static_assert(no_flags.size() == state::flag_count);
 void new_game() {
   state::GameState& state = game();
   state.flag_string() = no_flags;
-  state::add_item(state, "Stravenka");
-  state::add_item(state, "Kopačky"_k);
+  state::add_item(state, world::items::lunch_ticket);
+  state::add_item(state, world::items::football_boots);
   play_intro();
   enter_street();
 }

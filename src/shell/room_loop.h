@@ -12,7 +12,7 @@ namespace shell {
 // Where control goes when a room of the first group is left.
 struct Next {
   enum class Kind { room, game_loop } kind;
-  text::Bytes key = {};  // the first-group room to enter
+  const Room* room = nullptr;  // the first-group room to enter
 };
 
 // Runs a room of the first group on the main program's mouse copy until it is left.

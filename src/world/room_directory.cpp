@@ -14,6 +14,8 @@ const shell::Room* first_group_room(text::Bytes key) {
   return nullptr;
 }
 
+bool in_first_group(const shell::Room& room) { return first_group_room(room.key) == &room; }
+
 namespace {
 
 const std::array<const shell::Room*, 6>& second_group() {

@@ -28,6 +28,8 @@ extern const shell::Room anteroom;          // "tvk"
 
 // The first-group room with exactly this key, or null.
 const shell::Room* first_group_room(text::Bytes key);
+// True for the eight rooms of the first group.
+bool in_first_group(const shell::Room& room);
 // True for the six keys of the second group.
 bool second_group_key(text::Bytes key);
 

@@ -13,6 +13,14 @@ struct MouseState {
   std::int16_t buttons = 0;
 };
 
+// An inclusive range of mouse cells (0-based columns and rows).
+struct Rect {
+  int left, top, right, bottom;
+  constexpr bool contains(const MouseState& m) const {
+    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
+  }
+};
+
 constexpr std::int16_t no_button = 0;
 constexpr std::int16_t left_button = 1;
 constexpr std::int16_t right_button = 2;

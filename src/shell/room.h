@@ -12,13 +12,7 @@
 
 namespace shell {
 
-// An inclusive range of mouse cells (0-based columns and rows).
-struct Rect {
-  int left, top, right, bottom;
-  bool contains(const mouse::MouseState& m) const {
-    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
-  }
-};
+using mouse::Rect;
 
 // Where a hotspot lies: one rectangle or two; the pointer is in when it is in either.
 class Area {

@@ -54,7 +54,8 @@ int play(pc::Host& host, const app::Options& options, pc::Machine*& running) {
   }
   pc::Ending ending = pc::Ending::quit;
   try {
-    shell::start_up();
+    shell::Game game;
+    shell::start_up(game);
   } catch (const pc::ProgramEnded& end) {
     ending = end.ending;
   } catch (const pc::HostClosed& closed) {

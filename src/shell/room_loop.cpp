@@ -4,7 +4,6 @@
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
 #include "screen/windows.h"
-#include "shell/game_loop.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
 #include "world/rooms.h"
@@ -143,11 +142,11 @@ void restore_status(const state::GameState& state) {
   screen::show_status(idle_status(state));
 }
 
-Next run_first_group_room(const Room& room) {
-  state::GameState& state = game();
-  std::int16_t& result = menu_result();
-  MouseState& m = main_mouse;
-  std::uint8_t& nothing_done = shell::nothing_done();
+Next run_first_group_room(const Room& room, Game& game) {
+  state::GameState& state = game.state;
+  std::int16_t& result = game.menu_result;
+  MouseState& m = game.mouse;
+  std::uint8_t& nothing_done = game.nothing_done;
   RoomContext ctx{state, m, result, nothing_done};
   for (;;) {
     if (!enter(room, state, result)) halt_game();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "shell/game.h"
 #include "shell/room.h"
 
 namespace shell {
@@ -16,7 +17,7 @@ struct Next {
 };
 
 // Runs a room of the first group on the main program's mouse copy until it is left.
-Next run_first_group_room(const Room& room);
+Next run_first_group_room(const Room& room, Game& game);
 
 // Runs a room of the second group on a mouse copy of its own; returns when it is left.
 void run_second_group_room(const Room& room, state::GameState& state, std::int16_t& menu_result);

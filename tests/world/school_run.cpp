@@ -4,7 +4,6 @@
 
 #include "pc/machine.h"
 #include "plain_pictures.h"
-#include "shell/game_loop.h"
 #include "shell/startup.h"
 
 namespace world_tests {
@@ -26,9 +25,9 @@ GameDir::~GameDir() {
 pc::Ending play_new_game(pc::Host& host, const GameDir& dir) {
   pc::Machine machine(host, pc::DosFiles({dir.path()}));
   pc::MachineScope scope(machine);
-  shell::game() = {};
+  shell::Game game;
   try {
-    shell::start_up();
+    shell::start_up(game);
   } catch (const pc::ProgramEnded& end) {
     return end.ending;
   } catch (const pc::HostClosed& closed) {

@@ -34,8 +34,6 @@ void mouse_limit(int left, int top, int right, int bottom);
 
 // Until a button or a key. result: 1 = cancelled (Esc, or the right button alone), else 0.
 void wait_click(std::int16_t& result);
-// One full click of any button (release, press, release), then the status band blanked.
-void wait_click_clear();
 // The click the speech windows wait for: release, press, release; keys are not read.
 void wait_full_click();
 

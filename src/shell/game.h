@@ -5,11 +5,15 @@
 #include <cstdint>
 
 #include "mouse/mouse.h"
+#include "shell/room_directory.h"
 #include "state/game_state.h"
 
 namespace shell {
 
 struct Game {
+  explicit Game(const RoomDirectory& rooms) : rooms(rooms) {}
+
+  const RoomDirectory& rooms;
   state::GameState state;
   std::int16_t menu_result = 0;
   std::uint8_t nothing_done = 1;

@@ -4,7 +4,6 @@
 #include "shell/room_loop.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
-#include "world/rooms.h"
 
 namespace shell {
 
@@ -20,11 +19,11 @@ namespace {
     }
     state::GameState& state = game.state;
     if (game.menu_result == state::menu_quit) quit_game();
-    if (const Room* room = world::first_group_room(state.room_key())) {
+    if (const Room* room = game.rooms.first_group_room(state.room_key())) {
       next = run_first_group_room(*room, game);
-    } else if (world::second_group_key(state.room_key())) {
+    } else if (game.rooms.second_group_room(state.room_key())) {
       const text::PString key = state.room_key();
-      world::run_room_group(state, game.menu_result, key);
+      run_room_group(game.rooms, state, game.menu_result, key);
     } else {
       pc::Machine& m = pc::machine();
       m.write("Nenalezena mistnost: ");
@@ -37,6 +36,6 @@ namespace {
 
 }  // namespace
 
-void enter_street(Game& game) { run_from(game, {Next::Kind::room, &world::street}); }
+void enter_first_room(Game& game) { run_from(game, {Next::Kind::room, &game.rooms.first_room}); }
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-// Enters the street and plays from there until the game ends.
-[[noreturn]] void enter_street(Game& game);
+// Enters the directory's first room and plays from there until the game ends.
+[[noreturn]] void enter_first_room(Game& game);
 
 }  // namespace shell

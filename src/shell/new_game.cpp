@@ -5,7 +5,6 @@
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
 #include "shell/game_loop.h"
-#include "world/items.h"
 
 namespace shell {
 
@@ -20,10 +19,9 @@ static_assert(no_flags.size() == state::flag_count);
 void new_game(Game& game) {
   state::GameState& state = game.state;
   state.flag_string() = no_flags;
-  state::add_item(state, world::items::lunch_ticket);
-  state::add_item(state, world::items::football_boots);
+  for (const text::Bytes item : game.rooms.starting_items) state::add_item(state, item);
   play_intro(game.menu_result);
-  enter_street(game);
+  enter_first_room(game);
 }
 
 void play_intro(std::int16_t& skip) {

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-// 35 blank story flags, "Stravenka" and "Kopačky" in the list, the intro, the street.
+// 35 blank story flags, the starting items in the list, the intro, the first room.
 [[noreturn]] void new_game(Game& game);
 // The four intro pictures, each waiting for a click or a key; Esc or the right button
 // skips the rest.

@@ -6,7 +6,6 @@
 #include "screen/windows.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
-#include "world/rooms.h"
 
 namespace shell {
 
@@ -167,7 +166,7 @@ Next run_first_group_room(const Room& room, Game& game) {
       if (out.kind == Outcome::Kind::reenter) break;
       if (out.kind == Outcome::Kind::quit) return {Next::Kind::game_loop};
       if (out.kind == Outcome::Kind::go_to) {
-        if (world::in_first_group(*out.room)) return {Next::Kind::room, out.room};
+        if (game.rooms.in_first_group(*out.room)) return {Next::Kind::room, out.room};
         run_second_group_room(*out.room, state, result);
         return {Next::Kind::game_loop};
       }
@@ -180,6 +179,12 @@ Next run_first_group_room(const Room& room, Game& game) {
       empty_hand_on_right_click(m, state);
     }
   }
+}
+
+void run_room_group(const RoomDirectory& rooms, state::GameState& state, std::int16_t& menu_result,
+                    text::Bytes key) {
+  const Room* room = rooms.second_group_room(key);
+  run_second_group_room(room ? *room : *rooms.second_group.front(), state, menu_result);
 }
 
 void run_second_group_room(const Room& room, state::GameState& state, std::int16_t& result) {

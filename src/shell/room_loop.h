@@ -22,6 +22,11 @@ Next run_first_group_room(const Room& room, Game& game);
 // Runs a room of the second group on a mouse copy of its own; returns when it is left.
 void run_second_group_room(const Room& room, state::GameState& state, std::int16_t& menu_result);
 
+// Runs the second-group room named by `key` (any other key runs the directory's first
+// second-group room) until it is left; the room writes its own key into slot 0 first.
+void run_room_group(const RoomDirectory& rooms, state::GameState& state, std::int16_t& menu_result,
+                    text::Bytes key);
+
 // The held item followed by " & ".
 text::PString idle_status(const state::GameState& state);
 // 48 blanks, then the idle status.

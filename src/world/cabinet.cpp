@@ -29,7 +29,7 @@ Outcome remark(text::Bytes label, text::Bytes line) {
 // A close-up of a found item, held until a click.
 void close_up(text::Bytes name) {
   screen::show_picture(name);
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   screen::show_picture(picture);
 }
 

@@ -93,9 +93,9 @@ Outcome surprise(RoomContext& ctx) {
   }
   speak_hidden(style_you, chatter, " S chutí do toho, půl je hotovo ..."_k);
   screen::show_picture("sm1.obr");
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   screen::show_picture("sm2.obr");
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   ctx.state.set_flag(surprise_eaten);
   screen::show_picture("kuch3.obr");
   speak_hidden(style_you, chatter, " Pozvraceno jest ...");

@@ -27,7 +27,7 @@ Outcome backpack(RoomContext& ctx) {
   if (!ctx.state.flag(took_tshirt)) {
     screen::speak(screen::style_you, " Vobjef: ", " Huh. Kohoutovo tricko");
     screen::show_picture("tricko.obr");
-    mouse::wait_click_clear();
+    screen::wait_click_clear();
     screen::show_picture(picture);
     state::add_item(ctx.state, items::tshirt);
     screen::speak(screen::style_you, " Pokec: ", " A jak skvele vovni !");
@@ -38,7 +38,7 @@ Outcome backpack(RoomContext& ctx) {
   } else if (!ctx.state.flag(took_condom)) {
     screen::speak(screen::style_you, " Pokec: ", " Yeeee. Prezervativ.");
     screen::show_picture("Guma.obr");
-    mouse::wait_click_clear();
+    screen::wait_click_clear();
     screen::show_picture(picture);
     state::add_item(ctx.state, items::condom);
     ctx.state.set_flag(took_condom);

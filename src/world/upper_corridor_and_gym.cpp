@@ -90,7 +90,7 @@ Outcome take_whisky(RoomContext& ctx) {
   ctx.state.set_flag(whisky_taken);
   mouse::mouse_hide();
   screen::show_picture("whisky.obr");
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   redraw(ctx, "pepicek2.obr");
   speak(style_other, " Naštvaný Ferdy: "_k, " Gde je moje whisky ?!?! ");
   screen::show_picture("pepicek2.obr");

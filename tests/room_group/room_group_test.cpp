@@ -5,6 +5,7 @@
 #include "plain_pictures.h"
 #include "state/game_state.h"
 #include "text/kstring.h"
+#include "shell/room_loop.h"
 #include "world/rooms.h"
 
 namespace {
@@ -33,7 +34,7 @@ GroupRun run_group(MachineFixture& f, const std::string& key, const std::string&
   run.state.held_item() = held;
   run.ending = f.run([&] {
     f.machine().mouse_reset();
-    world::run_room_group(run.state, run.menu_result, key);
+    shell::run_room_group(world::rooms(), run.state, run.menu_result, key);
   });
   return run;
 }

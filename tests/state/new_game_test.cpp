@@ -3,6 +3,7 @@
 #include "machine_fixture.h"
 #include "screen_text.h"
 #include "shell/new_game.h"
+#include "world/rooms.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(NewGame, SeedsTheGameThenThePicturesThenTheStreet) {
   MachineFixture f("key ESC\nwait 300\nscreen street\n");  // the key arrives during the pauses
   write_intro(f);
   f.machine().mouse_reset();
-  shell::Game game;
+  shell::Game game(world::rooms());
   f.run([&] { shell::new_game(game); });
   const state::GameState& s = game.state;
   EXPECT_EQ(s.flag_string(), std::string(35, ' '));

@@ -5,6 +5,7 @@
 #include "pc/machine.h"
 #include "plain_pictures.h"
 #include "shell/startup.h"
+#include "world/rooms.h"
 
 namespace world_tests {
 
@@ -25,7 +26,7 @@ GameDir::~GameDir() {
 pc::Ending play_new_game(pc::Host& host, const GameDir& dir) {
   pc::Machine machine(host, pc::DosFiles({dir.path()}));
   pc::MachineScope scope(machine);
-  shell::Game game;
+  shell::Game game(world::rooms());
   try {
     shell::start_up(game);
   } catch (const pc::ProgramEnded& end) {

@@ -11,6 +11,7 @@
 #include "hosts/headless/screen_dump.h"
 #include "pc/machine.h"
 #include "shell/startup.h"
+#include "world/rooms.h"
 #ifdef VRBOL_HAVE_TERMINAL
 #include "hosts/terminal/terminal_host.h"
 #endif
@@ -54,7 +55,8 @@ int play(pc::Host& host, const app::Options& options, pc::Machine*& running) {
   }
   pc::Ending ending = pc::Ending::quit;
   try {
-    shell::start_up();
+    shell::Game game(world::rooms());
+    shell::start_up(game);
   } catch (const pc::ProgramEnded& end) {
     ending = end.ending;
   } catch (const pc::HostClosed& closed) {

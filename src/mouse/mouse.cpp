@@ -1,7 +1,6 @@
 #include "mouse/mouse.h"
 
 #include "pc/machine.h"
-#include "screen/text_screen.h"
 
 namespace mouse {
 
@@ -44,11 +43,6 @@ void wait_full_click() {
   while (state.buttons != 0) mouse_read(state);
   while (state.buttons == 0) mouse_read(state);
   while (state.buttons != 0) mouse_read(state);
-}
-
-void wait_click_clear() {
-  wait_full_click();
-  screen::show_status(screen::status_band);
 }
 
 }  // namespace mouse

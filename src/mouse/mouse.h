@@ -13,6 +13,14 @@ struct MouseState {
   std::int16_t buttons = 0;
 };
 
+// An inclusive range of mouse cells (0-based columns and rows).
+struct Rect {
+  int left, top, right, bottom;
+  constexpr bool contains(const MouseState& m) const {
+    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
+  }
+};
+
 constexpr std::int16_t no_button = 0;
 constexpr std::int16_t left_button = 1;
 constexpr std::int16_t right_button = 2;
@@ -26,8 +34,6 @@ void mouse_limit(int left, int top, int right, int bottom);
 
 // Until a button or a key. result: 1 = cancelled (Esc, or the right button alone), else 0.
 void wait_click(std::int16_t& result);
-// One full click of any button (release, press, release), then the status band blanked.
-void wait_click_clear();
 // The click the speech windows wait for: release, press, release; keys are not read.
 void wait_full_click();
 

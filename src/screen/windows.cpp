@@ -92,6 +92,11 @@ void speak_hidden(text::Bytes style, text::Bytes label, text::Bytes line) {
   mouse::mouse_show();
 }
 
+void wait_click_clear() {
+  mouse::wait_full_click();
+  show_status(status_band);
+}
+
 void refusal_line(std::uint8_t& nothing_done) {
   mouse::mouse_hide();
   nothing_done = 0;

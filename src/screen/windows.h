@@ -25,6 +25,9 @@ void speak(text::Bytes style, text::Bytes label, text::Bytes line);
 // The same with the pointer hidden while it is shown.
 void speak_hidden(text::Bytes style, text::Bytes label, text::Bytes line);
 
+// One full click of any button (release, press, release), then the status band blanked.
+void wait_click_clear();
+
 // One of six lines, at random, for a click that did nothing; clears the nothing-done flag.
 void refusal_line(std::uint8_t& nothing_done);
 

@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "mouse/mouse.h"
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
 #include "shell/game_loop.h"
-#include "state/game_state.h"
 
 namespace shell {
 
@@ -18,18 +16,15 @@ static_assert(no_flags.size() == state::flag_count);
 
 }  // namespace
 
-void new_game() {
-  state::GameState& state = game();
+void new_game(Game& game) {
+  state::GameState& state = game.state;
   state.flag_string() = no_flags;
-  state::add_item(state, "Stravenka");
-  state::add_item(state, "Kopačky"_k);
-  play_intro();
-  enter_street();
+  for (const text::Bytes item : game.rooms.starting_items) state::add_item(state, item);
+  play_intro(game.menu_result);
+  enter_first_room(game);
 }
 
-void play_intro() {
-  // The menu result serves as the skip answer; the first room entry sets it back to 0.
-  std::int16_t& skip = menu_result();
+void play_intro(std::int16_t& skip) {
   for (std::size_t k = 0; k < intro_pictures.size(); ++k) {
     screen::show_picture(intro_pictures[k]);
     if (k == 0) screen::cursor_hide();

@@ -12,16 +12,29 @@
 
 namespace shell {
 
-// An inclusive range of mouse cells (0-based columns and rows).
-struct Rect {
-  int left, top, right, bottom;
+using mouse::Rect;
+
+// Where a hotspot lies: one rectangle or two; the pointer is in when it is in either.
+class Area {
+ public:
+  constexpr Area() = default;
+  constexpr Area(Rect only) : rects_{only}, count_(1) {}
+  constexpr Area(Rect first, Rect second) : rects_{first, second}, count_(2) {}
+
+  std::span<const Rect> rects() const { return std::span(rects_).first(count_); }
   bool contains(const mouse::MouseState& m) const {
-    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
+    for (const Rect& r : rects())
+      if (r.contains(m)) return true;
+    return false;
   }
+
+ private:
+  std::array<Rect, 2> rects_ = {};
+  std::size_t count_ = 0;
 };
 
 // The exits that cover the whole left and right screen columns.
-inline constexpr std::array<Rect, 2> both_edges = {{{0, 0, 0, 24}, {79, 0, 79, 24}}};
+inline constexpr Area both_edges = {{0, 0, 0, 24}, {79, 0, 79, 24}};
 
 // What the status line shows while the pointer is in a hotspot.
 enum class LabelForm {
@@ -40,13 +53,10 @@ enum class StayRule {
 enum class ActRule {
   left_inside,  // A: the left button alone with the pointer still inside
   left,         // A1: the left button alone, the pointer not tested again
-  any_button,   // any button, the pointer not tested again
-};
-
-// What a hotspot leaves on the status line when it ends without leaving the room.
-enum class AfterHover {
-  idle_status,  // the band blanked, then the held item and " & "
-  blank,        // the band blanked only
+  // A thing that answers any button and keeps quiet otherwise: its label written over the
+  // status line as it stands, a button already held on entry ignored until released, the
+  // pointer not tested again at the press, and the band left blank behind it.
+  any_button,
 };
 
 struct RoomContext {
@@ -56,21 +66,23 @@ struct RoomContext {
   std::uint8_t& nothing_done;
 };
 
+struct Room;
+
 // How an action ends.
 struct Outcome {
   enum class Kind {
-    stay,       // the room goes on; the hotspot ends as its AfterHover says
+    stay,       // the room goes on and the hotspot's hover ends
     no_action,  // nothing was done after all (the click may still earn a refusal line)
     reenter,    // the room is entered again from its first step
-    go_to,      // leave for the room with `key`
+    go_to,      // leave for `room`
     quit,       // quitting was confirmed in a bar the action drew: back to the game loop
   } kind = Kind::stay;
-  text::Bytes key = {};
+  const Room* room = nullptr;
 
   static Outcome stay() { return {Kind::stay}; }
   static Outcome no_action() { return {Kind::no_action}; }
   static Outcome reenter() { return {Kind::reenter}; }
-  static Outcome go_to(text::Bytes key) { return {Kind::go_to, key}; }
+  static Outcome go_to(const Room& room) { return {Kind::go_to, &room}; }
 };
 
 using Action = Outcome (*)(RoomContext&);
@@ -78,35 +90,17 @@ using Condition = bool (*)(const state::GameState&);
 
 struct Hotspot {
   text::Bytes label;
-  std::array<Rect, 2> rects;
-  int rect_count = 1;
+  Area area;
   LabelForm form = LabelForm::plain;
   StayRule stay = StayRule::any_button;
   ActRule act = ActRule::left_inside;
   Action action = nullptr;
   Condition exists = nullptr;         // the hotspot exists in this pass (null: always)
   text::Bytes item_form = {};         // after the held item; empty means " & " + label
-  bool blank_before_label = true;     // false: the label is written over the status line as it is
-  bool release_before_hover = false;  // the stay loop first waits until no button is held
-  AfterHover after = AfterHover::idle_status;
 
-  bool contains(const mouse::MouseState& m) const {
-    for (int k = 0; k < rect_count; ++k)
-      if (rects[k].contains(m)) return true;
-    return false;
-  }
+  bool contains(const mouse::MouseState& m) const { return area.contains(m); }
+  bool answers_any_button() const { return act == ActRule::any_button; }
 };
-
-// A thing that answers any button and keeps quiet otherwise: its label written over the
-// status line as it stands, a button already held on entry ignored until released, the
-// pointer not tested again at the press, and the band left blank behind it.
-constexpr Hotspot answers_any_button(Hotspot h) {
-  h.act = ActRule::any_button;
-  h.blank_before_label = false;
-  h.release_before_hover = true;
-  h.after = AfterHover::blank;
-  return h;
-}
 
 // The bottom row of a room of the second group: each room has its own rule.
 struct BottomRowRule {
@@ -120,14 +114,8 @@ struct BottomRowRule {
   bool stays_on_go_on = false;  // the room goes on after a result of 0 instead of returning
 };
 
-enum class Group {
-  first,   // rooms that jump to each other; a quit at the entry's menu halts the game
-  second,  // rooms run by run_room_group; every exit returns to the game loop
-};
-
 struct Room {
   text::Bytes key;
-  Group group = Group::first;
   text::Bytes picture = {};                           // shown at entry and by the refusal step
   void (*draw_pictures)(const state::GameState&) = nullptr;  // instead, where flags choose
   std::span<const Hotspot> hotspots;

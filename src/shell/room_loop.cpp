@@ -4,10 +4,8 @@
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
 #include "screen/windows.h"
-#include "shell/game_loop.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
-#include "world/rooms.h"
 
 namespace shell {
 
@@ -16,7 +14,7 @@ namespace {
 using mouse::MouseState;
 
 void show_label(const Hotspot& h, const state::GameState& state) {
-  if (h.blank_before_label) screen::show_status(screen::status_band);
+  if (!h.answers_any_button()) screen::show_status(screen::status_band);
   const text::PString item_form = h.item_form.empty() ? text::concat(" & ", h.label) : text::PString(h.item_form);
   switch (h.form) {
     case LabelForm::plain:
@@ -46,17 +44,17 @@ bool acts(const Hotspot& h, const MouseState& m) {
 }
 
 void end_hover(const Hotspot& h, const state::GameState& state) {
-  if (h.after == AfterHover::idle_status)
-    restore_status(state);
-  else
+  if (h.answers_any_button())
     screen::show_status(screen::status_band);
+  else
+    restore_status(state);
 }
 
 // The hotspot protocol once the pointer is in: label, stay loop, act test, action.
 // Returns the outcome when the room is left or entered again, else `stay`.
 Outcome run_hotspot(const Hotspot& h, RoomContext& ctx) {
   show_label(h, ctx.state);
-  if (h.release_before_hover)
+  if (h.answers_any_button())
     while (ctx.mouse.buttons != 0) mouse::mouse_read(ctx.mouse);
   while (h.contains(ctx.mouse) && !ends_stay(h, ctx.mouse.buttons)) mouse::mouse_read(ctx.mouse);
   if (!acts(h, ctx.mouse)) {
@@ -143,11 +141,11 @@ void restore_status(const state::GameState& state) {
   screen::show_status(idle_status(state));
 }
 
-Next run_first_group_room(const Room& room) {
-  state::GameState& state = game();
-  std::int16_t& result = menu_result();
-  MouseState& m = main_mouse;
-  std::uint8_t& nothing_done = shell::nothing_done();
+Next run_first_group_room(const Room& room, Game& game) {
+  state::GameState& state = game.state;
+  std::int16_t& result = game.menu_result;
+  MouseState& m = game.mouse;
+  std::uint8_t& nothing_done = game.nothing_done;
   RoomContext ctx{state, m, result, nothing_done};
   for (;;) {
     if (!enter(room, state, result)) halt_game();
@@ -168,8 +166,8 @@ Next run_first_group_room(const Room& room) {
       if (out.kind == Outcome::Kind::reenter) break;
       if (out.kind == Outcome::Kind::quit) return {Next::Kind::game_loop};
       if (out.kind == Outcome::Kind::go_to) {
-        if (world::first_group_room(out.key)) return {Next::Kind::room, out.key};
-        world::run_room_group(state, result, out.key);
+        if (game.rooms.in_first_group(*out.room)) return {Next::Kind::room, out.room};
+        run_second_group_room(*out.room, state, result);
         return {Next::Kind::game_loop};
       }
       if (room.uses_nothing_done && nothing_done == 1 && m.buttons != 0) {
@@ -183,6 +181,12 @@ Next run_first_group_room(const Room& room) {
   }
 }
 
+void run_room_group(const RoomDirectory& rooms, state::GameState& state, std::int16_t& menu_result,
+                    text::Bytes key) {
+  const Room* room = rooms.second_group_room(key);
+  run_second_group_room(room ? *room : *rooms.second_group.front(), state, menu_result);
+}
+
 void run_second_group_room(const Room& room, state::GameState& state, std::int16_t& result) {
   MouseState m;
   std::uint8_t unused_flag = 0;
@@ -194,7 +198,7 @@ void run_second_group_room(const Room& room, state::GameState& state, std::int16
     if (m.row == 24 && second_group_bottom_row(room, m, state, result)) return;
     const Outcome out = run_hotspots(room, ctx);
     if (out.kind == Outcome::Kind::go_to) {
-      state.room_key() = out.key;
+      state.room_key() = out.room->key;
       return;
     }
     if (out.kind == Outcome::Kind::reenter || out.kind == Outcome::Kind::quit) return;  // to the game loop

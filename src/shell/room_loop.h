@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "shell/game.h"
 #include "shell/room.h"
 
 namespace shell {
@@ -12,14 +13,19 @@ namespace shell {
 // Where control goes when a room of the first group is left.
 struct Next {
   enum class Kind { room, game_loop } kind;
-  text::Bytes key = {};  // the first-group room to enter
+  const Room* room = nullptr;  // the first-group room to enter
 };
 
 // Runs a room of the first group on the main program's mouse copy until it is left.
-Next run_first_group_room(const Room& room);
+Next run_first_group_room(const Room& room, Game& game);
 
 // Runs a room of the second group on a mouse copy of its own; returns when it is left.
 void run_second_group_room(const Room& room, state::GameState& state, std::int16_t& menu_result);
+
+// Runs the second-group room named by `key` (any other key runs the directory's first
+// second-group room) until it is left; the room writes its own key into slot 0 first.
+void run_room_group(const RoomDirectory& rooms, state::GameState& state, std::int16_t& menu_result,
+                    text::Bytes key);
 
 // The held item followed by " & ".
 text::PString idle_status(const state::GameState& state);

@@ -6,12 +6,10 @@
 
 namespace shell {
 
-mouse::MouseState main_mouse;
-
 namespace {
 
 // A driver answers when its reading lies on the screen with a plausible button word.
-bool driver_answers() { return main_mouse.column <= 79 && main_mouse.row <= 24 && main_mouse.buttons <= 10; }
+bool driver_answers(const mouse::MouseState& m) { return m.column <= 79 && m.row <= 24 && m.buttons <= 10; }
 
 }  // namespace
 
@@ -22,29 +20,29 @@ void run_font_loader(text::Bytes tail) {
   m.run_program("csvga.com", tail);
 }
 
-void detect_mouse() {
+void detect_mouse(mouse::MouseState& reading) {
   pc::Machine& m = pc::machine();
   mouse::mouse_reset();
-  main_mouse.column = main_mouse.row = 0;
+  reading.column = reading.row = 0;
   mouse::mouse_limit(5, 5, 5, 5);
-  mouse::mouse_read(main_mouse);
+  mouse::mouse_read(reading);
   m.text_color(screen::white);
-  if (driver_answers()) return;
+  if (driver_answers(reading)) return;
   m.write_line("MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU.");
   m.run_program("mouse.exe", "");
   mouse::mouse_reset();
-  mouse::mouse_read(main_mouse);
-  if (driver_answers()) return;
+  mouse::mouse_read(reading);
+  if (driver_answers(reading)) return;
   m.write_line("MYS NENALEZENA => KONEC PROGRAMU");
   m.read_key();
   halt_game();
 }
 
-void start_up() {
-  detect_mouse();
+void start_up(Game& game) {
+  detect_mouse(game.mouse);
   mouse::mouse_limit(0, 0, 79, 24);
   run_font_loader(" /f:7");
-  new_game();
+  new_game(game);
 }
 
 void quit_game() {

@@ -2,16 +2,16 @@
 // then the new game. Also the font-loader run and the two ways the game ends.
 #pragma once
 
-#include "mouse/mouse.h"
+#include "shell/game.h"
 #include "text/kstring.h"
 
 namespace shell {
 
-// The main program's own mouse copy, read by the start-up and by the first room group.
-extern mouse::MouseState main_mouse;
-
-void start_up();
-void detect_mouse();
+// Start-up, then a new game on `game`, played until it ends.
+[[noreturn]] void start_up(Game& game);
+// Resets the driver and reads it into `reading`; halts when no driver answers even after
+// the fallback driver is loaded.
+void detect_mouse(mouse::MouseState& reading);
 void run_font_loader(text::Bytes tail);
 
 // The orderly end: cursor shown, text mode set anew, light grey on black, screen cleared.

@@ -12,19 +12,12 @@ namespace state {
 
 namespace {
 
-struct Region {
-  int left, top, right, bottom;
-  bool contains(const mouse::MouseState& m) const {
-    return m.column >= left && m.column <= right && m.row >= top && m.row <= bottom;
-  }
-};
-
-constexpr Region leave_region{38, 14, 47, 16};
-constexpr Region take_region{28, 14, 37, 16};
-constexpr Region previous_region{24, 11, 32, 13};
-constexpr Region next_region{43, 11, 51, 13};
-constexpr Region name_field{14, 8, 51, 10};
-constexpr Region look_area{28, 17, 47, 19};
+constexpr mouse::Rect leave_region{38, 14, 47, 16};
+constexpr mouse::Rect take_region{28, 14, 37, 16};
+constexpr mouse::Rect previous_region{24, 11, 32, 13};
+constexpr mouse::Rect next_region{43, 11, 51, 13};
+constexpr mouse::Rect name_field{14, 8, 51, 10};
+constexpr mouse::Rect look_area{28, 17, 47, 19};
 
 constexpr int name_column = 28, name_row = 10;
 constexpr text::Bytes name_blank = "                        ";  // 24: columns 28 to 51
@@ -107,7 +100,7 @@ void inventory_screen(GameState& state) {
       screen::park_cursor();
       // Each test is on the latest reading: previous and next read on until the release,
       // so one press moves the selection once and triggers nothing after it.
-      const auto pressed_in = [&m](const Region& r) { return m.buttons == mouse::left_button && r.contains(m); };
+      const auto pressed_in = [&m](const mouse::Rect& r) { return m.buttons == mouse::left_button && r.contains(m); };
       if (pressed_in(leave_region)) return;
       if (pressed_in(take_region)) {
         state.held_item() = entry(state, selection);

@@ -15,7 +15,7 @@ constexpr int heard_zorgls_story = 17;
 
 Outcome leave(RoomContext& ctx) {
   wait_release(ctx);
-  return Outcome::go_to("cho_est");
+  return Outcome::go_to(aesthetics_corridor);
 }
 
 void story() {
@@ -53,8 +53,8 @@ Outcome zorgl(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 2> hotspots = {{
-    {.label = "Před Hudebnu"_k, .rects = both_edges, .rect_count = 2, .action = leave},
-    {.label = "Zorgl", .rects = {{{8, 0, 70, 23}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+    {.label = "Před Hudebnu"_k, .area = both_edges, .action = leave},
+    {.label = "Zorgl", .area = {{8, 0, 70, 23}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = zorgl},
 }};
 
@@ -62,7 +62,6 @@ const std::array<Hotspot, 2> hotspots = {{
 
 const Room aesthetics_classroom = {
     .key = "zorgl",
-    .group = Group::second,
     .picture = picture,
     .hotspots = hotspots,
     .bottom_row = {.status = BottomRowRule::Status::before_test, .stays_on_go_on = true},

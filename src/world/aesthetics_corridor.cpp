@@ -1,6 +1,7 @@
 // The aesthetics corridor: lockers, of which the middle one opens with Ferdy's keys, and
 // the door of the aesthetics classroom.
 #include "shell/room_actions.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -9,7 +10,7 @@ using namespace shell;
 
 namespace {
 
-constexpr text::Bytes keys = "Ferdyho Klice";
+constexpr text::Bytes keys = items::ferdys_keys;
 constexpr int locker_unlocked = 15;
 
 // The outer lockers never open; the keys stay in hand. The picture is drawn again without
@@ -28,20 +29,20 @@ Outcome middle_locker(RoomContext& ctx) {
     state::remove_item(ctx.state, keys);
     ctx.state.set_flag(locker_unlocked);
   }
-  if (ctx.state.flag(locker_unlocked)) return Outcome::go_to("skrinka");
+  if (ctx.state.flag(locker_unlocked)) return Outcome::go_to(locker);
   screen::speak_hidden(screen::style_you, " Průzkum: "_k, " Je zamcena.");
   return Outcome::reenter();
 }
 
 const std::array<Hotspot, 4> corridor_hotspots = {{
-    {.label = "Naprosto neznámá chodba"_k, .rects = {{{79, 0, 79, 24}}},
-     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
-    {.label = "Skrinka", .rects = {{{23, 11, 27, 23}, {35, 11, 45, 23}}}, .rect_count = 2,
+    {.label = "Naprosto neznámá chodba"_k, .area = {{79, 0, 79, 24}},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+    {.label = "Skrinka", .area = {{23, 11, 27, 23}, {35, 11, 45, 23}},
      .form = LabelForm::held_if_any, .act = ActRule::left, .action = locked_locker},
-    {.label = "Skrinka", .rects = {{{29, 11, 33, 23}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+    {.label = "Skrinka", .area = {{29, 11, 33, 23}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = middle_locker},
-    {.label = "Ucebna estetiky", .rects = {{{3, 11, 21, 23}}}, .act = ActRule::left,
-     .action = [](RoomContext&) { return Outcome::go_to("zorgl"); }},
+    {.label = "Ucebna estetiky", .area = {{3, 11, 21, 23}}, .act = ActRule::left,
+     .action = [](RoomContext&) { return Outcome::go_to(aesthetics_classroom); }},
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and leaves his cabinet door open.
 #include "shell/room_actions.h"
 #include "state/menu_bar.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -11,7 +12,7 @@ using namespace shell;
 
 namespace {
 
-constexpr text::Bytes boots = "Kopačky"_k;
+constexpr text::Bytes boots = items::football_boots;
 
 bool teacher_here(const state::GameState& state) { return state::has_item(state, boots); }
 bool teacher_gone(const state::GameState& state) { return !teacher_here(state); }
@@ -31,7 +32,7 @@ Outcome chased_out(RoomContext& ctx) {
   screen::speak(screen::style_other, teacher, "Grrrrr.");
   screen::speak(screen::style_you, you, "Uáááááá. (Zdrháš)"_k);
   mouse::mouse_show();
-  return Outcome::go_to("chodba");
+  return Outcome::go_to(ground_corridor);
 }
 
 Outcome boots_handed_over(RoomContext& ctx) {
@@ -55,15 +56,15 @@ Outcome teacher(RoomContext& ctx) {
 
 // A door: any press leaves.
 constexpr Hotspot door(text::Bytes label, Rect rect, Action action, Condition exists) {
-  return answers_any_button({.label = label, .rects = {{rect}}, .action = action, .exists = exists});
+  return {.label = label, .area = rect, .act = ActRule::any_button, .action = action, .exists = exists};
 }
 
 const std::array<Hotspot, 4> hotspots = {{
-    {.label = "Rychle pryč"_k, .rects = both_edges, .rect_count = 2,
-     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
-    door("Tělocvična"_k, {54, 7, 74, 23}, [](RoomContext&) { return Outcome::go_to("telocvicna"); }, nullptr),
-    door("Brokův Kabinet"_k, {13, 1, 51, 23}, [](RoomContext&) { return Outcome::go_to("brokk"); }, teacher_gone),
-    {.label = "p. p. Brok", .rects = {{{23, 3, 40, 7}, {15, 8, 49, 23}}}, .rect_count = 2,
+    {.label = "Rychle pryč"_k, .area = both_edges,
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+    door("Tělocvična"_k, {54, 7, 74, 23}, [](RoomContext&) { return Outcome::go_to(gym); }, nullptr),
+    door("Brokův Kabinet"_k, {13, 1, 51, 23}, [](RoomContext&) { return Outcome::go_to(cabinet); }, teacher_gone),
+    {.label = "p. p. Brok", .area = {{23, 3, 40, 7}, {15, 8, 49, 23}},
      .form = LabelForm::held_if_any, .action = teacher, .exists = teacher_here},
 }};
 
@@ -71,7 +72,6 @@ const std::array<Hotspot, 4> hotspots = {{
 
 const Room anteroom = {
     .key = "tvk",
-    .group = Group::second,
     .draw_pictures = draw_room,
     .hotspots = hotspots,
     .bottom_row = {.wait_release = true},

@@ -1,6 +1,7 @@
 // The gym teacher's own cabinet: the waste bin, the notice board and the loudspeaker box
 // each give one item, a step per click.
 #include "shell/room_actions.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -28,7 +29,7 @@ Outcome remark(text::Bytes label, text::Bytes line) {
 // A close-up of a found item, held until a click.
 void close_up(text::Bytes name) {
   screen::show_picture(name);
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   screen::show_picture(picture);
 }
 
@@ -41,7 +42,7 @@ Outcome bin(RoomContext& ctx) {
     mouse::mouse_hide();
     screen::speak(screen::style_you, " Průzkum: "_k, " Vězí tam kus papíru. toaletního. použitýho."_k);
     close_up("papir.obr");
-    state::add_item(ctx.state, "Pozvánka"_k);
+    state::add_item(ctx.state, items::invitation);
     screen::speak(screen::style_you, " Pokec: ", " Děkuji za pozvání, ale představa smrti udušením mě neláká"_k);
     screen::show_picture(picture);
     ctx.state.set_flag(took_invitation);
@@ -53,7 +54,7 @@ Outcome bin(RoomContext& ctx) {
     mouse::mouse_hide();
     screen::speak(screen::style_you, " Pokec: ", " A hele broukovy stary botky.");
     close_up("bota.obr");
-    state::add_item(ctx.state, "Boty");
+    state::add_item(ctx.state, items::old_shoes);
     ctx.state.set_flag(took_shoes);
     mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
@@ -78,7 +79,7 @@ Outcome notice_board(RoomContext& ctx) {
     screen::show_picture(picture);
     ctx.state.set_flag(took_pin);
     close_up("spendlik.obr");
-    state::add_item(ctx.state, "Špendlík"_k);
+    state::add_item(ctx.state, items::pin);
     mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
     return Outcome::stay();
@@ -92,7 +93,7 @@ Outcome loudspeaker(RoomContext& ctx) {
   mouse::mouse_hide();
   screen::speak(screen::style_you, " Pokec: ", " A hele ! Je za ní položenej ovladač."_k);
   close_up("ovladac.obr");
-  state::add_item(ctx.state, "Ovladač"_k);
+  state::add_item(ctx.state, items::remote_control);
   const text::Bytes warm_up = " Brokova rozcvička: "_k;
   screen::speak(screen::style_you, " Pokec: ", " Vyzkouším to..."_k);
   screen::speak(screen::style_other, warm_up, " Jeden dřep, sousto."_k);
@@ -106,14 +107,14 @@ Outcome loudspeaker(RoomContext& ctx) {
 
 // Except for the exit, a left press acts without the pointer being tested again.
 const std::array<Hotspot, 6> hotspots = {{
-    {.label = "Rychle pryc", .rects = both_edges, .rect_count = 2,
-     .action = [](RoomContext&) { return Outcome::go_to("tvk"); }},
-    {.label = "Činka"_k, .rects = {{{25, 16, 47, 19}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+    {.label = "Rychle pryc", .area = both_edges,
+     .action = [](RoomContext&) { return Outcome::go_to(anteroom); }},
+    {.label = "Činka"_k, .area = {{25, 16, 47, 19}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = dumbbell},
-    {.label = "Kos", .rects = {{{3, 14, 9, 19}}}, .act = ActRule::left, .action = bin},
-    {.label = "Wokno", .rects = {{{4, 1, 36, 12}}}, .act = ActRule::left, .action = window},
-    {.label = "Nastenka", .rects = {{{49, 2, 74, 10}}}, .act = ActRule::left, .action = notice_board},
-    {.label = "Reprobedna Sono", .rects = {{{13, 15, 20, 19}, {68, 15, 79, 19}}}, .rect_count = 2,
+    {.label = "Kos", .area = {{3, 14, 9, 19}}, .act = ActRule::left, .action = bin},
+    {.label = "Wokno", .area = {{4, 1, 36, 12}}, .act = ActRule::left, .action = window},
+    {.label = "Nastenka", .area = {{49, 2, 74, 10}}, .act = ActRule::left, .action = notice_board},
+    {.label = "Reprobedna Sono", .area = {{13, 15, 20, 19}, {68, 15, 79, 19}},
      .act = ActRule::left, .action = loudspeaker},
 }};
 
@@ -121,7 +122,6 @@ const std::array<Hotspot, 6> hotspots = {{
 
 const Room cabinet = {
     .key = "brokk",
-    .group = Group::second,
     .picture = picture,
     .hotspots = hotspots,
     .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::when_staying, .stays_on_go_on = true},

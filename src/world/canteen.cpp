@@ -2,6 +2,7 @@
 // barrel, and the tea makes the head cook's surprise edible. Every line here is spoken
 // with the pointer hidden, and almost every action ends by entering the canteen afresh.
 #include "shell/room_actions.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -13,9 +14,9 @@ using screen::style_you;
 
 namespace {
 
-constexpr text::Bytes ticket = "Stravenka";
-constexpr text::Bytes glasses = "Skleničky"_k;
-constexpr text::Bytes tea = "Čajíček"_k;
+using items::glasses;
+using items::tea;
+constexpr text::Bytes ticket = items::lunch_ticket;
 constexpr int ticket_given = 3;
 constexpr int lunch_taken = 4;
 constexpr int surprise_eaten = 5;
@@ -31,7 +32,7 @@ void draw_canteen(const state::GameState& state) {
 
 // Nobody leaves with the canteen's glasses; filled with tea they may go.
 Outcome way_out(RoomContext& ctx) {
-  if (!state::has_item(ctx.state, glasses)) return Outcome::go_to("ch_j");
+  if (!state::has_item(ctx.state, glasses)) return Outcome::go_to(canteen_corridor);
   speak_hidden(style_other, grumpy, " Hej ty, neutíkej s těma skleničkama."_k);
   return Outcome::reenter();
 }
@@ -92,9 +93,9 @@ Outcome surprise(RoomContext& ctx) {
   }
   speak_hidden(style_you, chatter, " S chutí do toho, půl je hotovo ..."_k);
   screen::show_picture("sm1.obr");
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   screen::show_picture("sm2.obr");
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   ctx.state.set_flag(surprise_eaten);
   screen::show_picture("kuch3.obr");
   speak_hidden(style_you, chatter, " Pozvraceno jest ...");
@@ -139,12 +140,16 @@ Outcome glasses_container(RoomContext& ctx) {
 
 // Everything but the way out answers any button, with the held item's form of its label.
 constexpr Hotspot thing(text::Bytes label, Rect where, Action action, Condition exists = nullptr) {
-  return answers_any_button(
-      {.label = label, .rects = {{where}}, .form = LabelForm::held_if_any, .action = action, .exists = exists});
+  return {.label = label,
+          .area = where,
+          .form = LabelForm::held_if_any,
+          .act = ActRule::any_button,
+          .action = action,
+          .exists = exists};
 }
 
 const std::array<Hotspot, 8> canteen_hotspots = {{
-    {.label = "Před jídelnu"_k, .rects = {{{0, 0, 0, 24}}}, .action = way_out},
+    {.label = "Před jídelnu"_k, .area = {{0, 0, 0, 24}}, .action = way_out},
     thing("Odpad", {37, 20, 45, 23}, bin),
     thing("Vražedně vyhlížející kuchařky"_k, {7, 10, 27, 16}, cooks,
           [](const state::GameState& s) { return !s.flag(lunch_taken); }),

@@ -1,6 +1,7 @@
 // The corridor in front of the canteen, where the deputy head wants to see outdoor shoes
 // before she lets anyone in.
 #include "shell/room_actions.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -13,7 +14,7 @@ constexpr int shoes_seen = 11;
 constexpr text::Bytes deputy = " Zástupka: "_k;
 
 Outcome deputy_head(RoomContext& ctx) {
-  if (!(ctx.state.held_item() == "Boty")) {
+  if (!(ctx.state.held_item() == items::old_shoes)) {
     screen::speak_hidden(screen::style_other, deputy, " Ha !");
     screen::speak_hidden(screen::style_other, deputy, " Kde máš přezuvky ?!?!"_k);
     screen::speak_hidden(screen::style_you, " Ty: ", " Na nohách. Kde jinde ?"_k);
@@ -28,17 +29,17 @@ Outcome deputy_head(RoomContext& ctx) {
                        " Vždyť jsem přece přikázala školníkovi, aby všechny boty spálil!"_k);
   screen::speak_hidden(screen::style_other, deputy, " Jsi první člověk, který mi proklouzl."_k);
   ctx.state.set_flag(shoes_seen);
-  return Outcome::go_to("kuch");
+  return Outcome::go_to(canteen);
 }
 
 // The door area is the deputy head until she has seen the shoes, the canteen's door after.
 const std::array<Hotspot, 3> corridor_hotspots = {{
-    {.label = "Spásná Chodba"_k, .rects = {{{0, 0, 0, 24}}},
-     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
-    {.label = "Jidelna", .rects = {{{48, 10, 73, 23}}},
-     .action = [](RoomContext&) { return Outcome::go_to("kuch"); },
+    {.label = "Spásná Chodba"_k, .area = {{0, 0, 0, 24}},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+    {.label = "Jidelna", .area = {{48, 10, 73, 23}},
+     .action = [](RoomContext&) { return Outcome::go_to(canteen); },
      .exists = [](const state::GameState& s) { return s.flag(shoes_seen); }},
-    {.label = "Zástupka"_k, .rects = {{{48, 10, 73, 23}}}, .form = LabelForm::held_if_any, .action = deputy_head,
+    {.label = "Zástupka"_k, .area = {{48, 10, 73, 23}}, .form = LabelForm::held_if_any, .action = deputy_head,
      .exists = [](const state::GameState& s) { return !s.flag(shoes_seen); }},
 }};
 

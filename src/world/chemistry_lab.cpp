@@ -30,13 +30,17 @@ constexpr text::Bytes odd_picture_line = "Snad si takovou BLBOST nechceš vzít 
 
 // An object: any press gives its remark; its item form is worded apart from the label.
 constexpr Hotspot object(text::Bytes label, Rect rect, text::Bytes item_form, Action action) {
-  return answers_any_button(
-      {.label = label, .rects = {{rect}}, .form = LabelForm::held_if_any, .action = action, .item_form = item_form});
+  return {.label = label,
+          .area = rect,
+          .form = LabelForm::held_if_any,
+          .act = ActRule::any_button,
+          .action = action,
+          .item_form = item_form};
 }
 
 const std::array<Hotspot, 6> hotspots = {{
-    {.label = "Chodba", .rects = both_edges, .rect_count = 2,
-     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
+    {.label = "Chodba", .area = both_edges,
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
     object("Startovní nádoba MegaDestilátoru"_k, {33, 4, 47, 6}, " & Startovní nádoba MegaDestilátoru"_k,
            remark<you_are_talking, still_line>),
     object("Cílová nádoba MegaDestilátoru"_k, {17, 10, 28, 13}, " & Cílová nádoba MegaDestilátoru"_k,
@@ -50,7 +54,6 @@ const std::array<Hotspot, 6> hotspots = {{
 
 const Room chemistry_lab = {
     .key = "chemie",
-    .group = Group::second,
     .picture = picture,
     .hotspots = hotspots,
     .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::unless_quit},

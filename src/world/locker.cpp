@@ -1,6 +1,7 @@
 // The open locker in the aesthetics corridor, seen from close up: a poster and a backpack
 // that gives two items, one per click.
 #include "shell/room_actions.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -26,9 +27,9 @@ Outcome backpack(RoomContext& ctx) {
   if (!ctx.state.flag(took_tshirt)) {
     screen::speak(screen::style_you, " Vobjef: ", " Huh. Kohoutovo tricko");
     screen::show_picture("tricko.obr");
-    mouse::wait_click_clear();
+    screen::wait_click_clear();
     screen::show_picture(picture);
-    state::add_item(ctx.state, "Tricko");
+    state::add_item(ctx.state, items::tshirt);
     screen::speak(screen::style_you, " Pokec: ", " A jak skvele vovni !");
     screen::show_picture(picture);
     ctx.state.set_flag(took_tshirt);
@@ -37,9 +38,9 @@ Outcome backpack(RoomContext& ctx) {
   } else if (!ctx.state.flag(took_condom)) {
     screen::speak(screen::style_you, " Pokec: ", " Yeeee. Prezervativ.");
     screen::show_picture("Guma.obr");
-    mouse::wait_click_clear();
+    screen::wait_click_clear();
     screen::show_picture(picture);
-    state::add_item(ctx.state, "Prezervativ");
+    state::add_item(ctx.state, items::condom);
     ctx.state.set_flag(took_condom);
     mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
@@ -52,18 +53,17 @@ Outcome backpack(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 3> hotspots = {{
-    {.label = "Vykoknot ze skrinky", .rects = both_edges, .rect_count = 2,
-     .action = [](RoomContext&) { return Outcome::go_to("cho_est"); }},
-    {.label = "Plakat", .rects = {{{7, 1, 26, 20}}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+    {.label = "Vykoknot ze skrinky", .area = both_edges,
+     .action = [](RoomContext&) { return Outcome::go_to(aesthetics_corridor); }},
+    {.label = "Plakat", .area = {{7, 1, 26, 20}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = poster},
-    {.label = "Bagl", .rects = {{{47, 2, 74, 22}}}, .act = ActRule::left, .action = backpack},
+    {.label = "Bagl", .area = {{47, 2, 74, 22}}, .act = ActRule::left, .action = backpack},
 }};
 
 }  // namespace
 
 const Room locker = {
     .key = "skrinka",
-    .group = Group::second,
     .picture = picture,
     .hotspots = hotspots,
     .bottom_row = {.wait_release = true, .status = BottomRowRule::Status::when_staying, .stays_on_go_on = true},

@@ -1,43 +1,23 @@
 #include <array>
 
-#include "shell/room_loop.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
 
-const shell::Room* first_group_room(text::Bytes key) {
-  static const std::array<const shell::Room*, 8> rooms = {&street, &shop_front,          &ground_corridor,
-                                                           &gym,    &canteen_corridor,    &aesthetics_corridor,
-                                                           &upper_corridor, &canteen};
-  for (const shell::Room* room : rooms)
-    if (room->key == key) return room;
-  return nullptr;
-}
-
 namespace {
 
-const std::array<const shell::Room*, 6>& second_group() {
-  static const std::array<const shell::Room*, 6> rooms = {&cabinet, &shop,          &chemistry_lab,
-                                                           &locker,  &aesthetics_classroom, &anteroom};
-  return rooms;
-}
+constexpr std::array<const shell::Room*, 8> first_group = {
+    &street, &shop_front, &ground_corridor, &gym, &canteen_corridor, &aesthetics_corridor, &upper_corridor, &canteen};
+constexpr std::array<const shell::Room*, 6> second_group = {&cabinet, &shop,  &chemistry_lab,
+                                                            &locker,  &aesthetics_classroom, &anteroom};
+constexpr std::array<text::Bytes, 2> starting_items = {items::lunch_ticket, items::football_boots};
 
 }  // namespace
 
-bool second_group_key(text::Bytes key) {
-  for (const shell::Room* room : second_group())
-    if (room->key == key) return true;
-  return false;
-}
-
-void run_room_group(state::GameState& state, std::int16_t& menu_result, text::Bytes key) {
-  const shell::Room* chosen = &cabinet;
-  for (const shell::Room* room : second_group())
-    if (room->key == key) {
-      chosen = room;
-      break;
-    }
-  shell::run_second_group_room(*chosen, state, menu_result);
+const shell::RoomDirectory& rooms() {
+  static const shell::RoomDirectory directory = {street, first_group, second_group, starting_items};
+  return directory;
 }
 
 }  // namespace world

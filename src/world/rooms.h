@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "shell/room.h"
-#include "state/game_state.h"
+#include "shell/room_directory.h"
 
 namespace world {
 
@@ -18,7 +18,7 @@ extern const shell::Room aesthetics_corridor;  // "cho_est"
 extern const shell::Room upper_corridor;    // "h_pat_st"
 extern const shell::Room canteen;           // "kuch"
 
-// The second group, run by run_room_group.
+// The second group, whose every exit returns to the game loop.
 extern const shell::Room cabinet;           // "brokk"
 extern const shell::Room shop;              // "v_duosu"
 extern const shell::Room chemistry_lab;     // "chemie"
@@ -26,13 +26,7 @@ extern const shell::Room locker;            // "skrinka"
 extern const shell::Room aesthetics_classroom;  // "zorgl"
 extern const shell::Room anteroom;          // "tvk"
 
-// The first-group room with exactly this key, or null.
-const shell::Room* first_group_room(text::Bytes key);
-// True for the six keys of the second group.
-bool second_group_key(text::Bytes key);
-
-// Runs the second-group room named by `key` (any other key runs the cabinet) until it is
-// left; the room writes its own key into slot 0 first.
-void run_room_group(state::GameState& state, std::int16_t& menu_result, text::Bytes key);
+// Every room, for the engine: the street first, then the two groups.
+const shell::RoomDirectory& rooms();
 
 }  // namespace world

@@ -14,7 +14,7 @@ constexpr int talked_to_salesman = 1;
 
 Outcome leave(RoomContext& ctx) {
   wait_release(ctx);  // the press must not carry into the shop front's own exit
-  return Outcome::go_to("pred_duosem");
+  return Outcome::go_to(shop_front);
 }
 
 void first_conversation() {
@@ -45,15 +45,14 @@ Outcome salesman(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 2> hotspots = {{
-    {.label = "Před shop"_k, .rects = both_edges, .rect_count = 2, .action = leave},
-    {.label = "Prodavac", .rects = {{{32, 8, 52, 13}}}, .action = salesman},
+    {.label = "Před shop"_k, .area = both_edges, .action = leave},
+    {.label = "Prodavac", .area = {{32, 8, 52, 13}}, .action = salesman},
 }};
 
 }  // namespace
 
 const Room shop = {
     .key = "v_duosu",
-    .group = Group::second,
     .picture = picture,
     .hotspots = hotspots,
     .bottom_row = {.status = BottomRowRule::Status::unless_quit},

@@ -22,19 +22,19 @@ Outcome windows(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 4> street_hotspots = {{
-    {.label = "Exit to VuRO", .rects = {{{79, 0, 79, 24}}},
-     .action = [](RoomContext&) { return Outcome::go_to("pred_duosem"); }},
-    {.label = "Hurá do školy"_k, .rects = {{{31, 17, 41, 21}}},
-     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
-    {.label = "Směrovka"_k, .rects = {{{70, 12, 74, 14}}}, .form = LabelForm::held_always, .action = signpost},
-    {.label = "Windousy", .rects = {{{13, 12, 66, 14}}}, .form = LabelForm::held_always, .action = windows},
+    {.label = "Exit to VuRO", .area = {{79, 0, 79, 24}},
+     .action = [](RoomContext&) { return Outcome::go_to(shop_front); }},
+    {.label = "Hurá do školy"_k, .area = {{31, 17, 41, 21}},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+    {.label = "Směrovka"_k, .area = {{70, 12, 74, 14}}, .form = LabelForm::held_always, .action = signpost},
+    {.label = "Windousy", .area = {{13, 12, 66, 14}}, .form = LabelForm::held_always, .action = windows},
 }};
 
 const std::array<Hotspot, 2> shop_front_hotspots = {{
-    {.label = "Ke škole"_k, .rects = {{{0, 0, 0, 24}}},
-     .action = [](RoomContext&) { return Outcome::go_to("zacatek"); }},
-    {.label = "Do DuOSu", .rects = {{{31, 16, 40, 22}}},
-     .action = [](RoomContext&) { return Outcome::go_to("v_duosu"); }},
+    {.label = "Ke škole"_k, .area = {{0, 0, 0, 24}},
+     .action = [](RoomContext&) { return Outcome::go_to(street); }},
+    {.label = "Do DuOSu", .area = {{31, 16, 40, 22}},
+     .action = [](RoomContext&) { return Outcome::go_to(shop); }},
 }};
 
 }  // namespace

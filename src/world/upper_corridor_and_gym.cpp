@@ -2,6 +2,7 @@
 // the canteen's tea and lends his keys while asleep. Neither room answers a pointless
 // click.
 #include "shell/room_actions.h"
+#include "world/items.h"
 #include "world/rooms.h"
 
 namespace world {
@@ -16,13 +17,13 @@ namespace {
 constexpr int whisky_taken = 2;
 constexpr int pepa_asleep = 12;
 constexpr int keys_borrowed = 13;
-constexpr text::Bytes tea = "Čajíček"_k;
+using items::tea;
 constexpr text::Bytes you = " You are talking: ";
 constexpr text::Bytes ferdy = " Ferdy: ";
 
 const std::array<Hotspot, 1> upper_corridor_hotspots = {{
-    {.label = "Do spodniho patra", .rects = {{{0, 21, 79, 23}}},
-     .action = [](RoomContext&) { return Outcome::go_to("chodba"); }},
+    {.label = "Do spodniho patra", .area = {{0, 21, 79, 23}},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
 }};
 
 void draw_gym(const state::GameState& state) {
@@ -59,7 +60,7 @@ Outcome pepa_without_whisky(RoomContext& ctx) {
   mouse::mouse_hide();
   const text::PString& held = ctx.state.held_item();
   if (held == tea) return pepa_drinks_tea(ctx);
-  if (held == "Whisky") {
+  if (held == items::whisky) {
     speak(style_you, " Žblept: "_k, " Přece mu ji nevrátím (!)"_k);
   } else {
     speak(style_you, you, " Hi Ferdy, jak De zivot ?");
@@ -85,11 +86,11 @@ Outcome sober_pepa(RoomContext& ctx) {
 }
 
 Outcome take_whisky(RoomContext& ctx) {
-  state::add_item(ctx.state, "Whisky");
+  state::add_item(ctx.state, items::whisky);
   ctx.state.set_flag(whisky_taken);
   mouse::mouse_hide();
   screen::show_picture("whisky.obr");
-  mouse::wait_click_clear();
+  screen::wait_click_clear();
   redraw(ctx, "pepicek2.obr");
   speak(style_other, " Naštvaný Ferdy: "_k, " Gde je moje whisky ?!?! ");
   screen::show_picture("pepicek2.obr");
@@ -110,7 +111,7 @@ Outcome drunk_pepa(RoomContext& ctx) {
     mouse::mouse_hide();
     speak(style_you, you, " Pujcim si od nej klice");
     screen::show_picture("pepicek3.obr");
-    state::add_item(ctx.state, "Ferdyho Klice");
+    state::add_item(ctx.state, items::ferdys_keys);
     ctx.state.set_flag(keys_borrowed);
     mouse::mouse_show();
     mouse::mouse_show();
@@ -119,14 +120,14 @@ Outcome drunk_pepa(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 4> gym_hotspots = {{
-    {.label = "Před kabinet"_k, .rects = both_edges, .rect_count = 2,
-     .action = [](RoomContext&) { return Outcome::go_to("tvk"); }},
-    {.label = "Slizký, oplzlý, nejmenovaný, Pepa"_k, .rects = {{{30, 10, 42, 21}}}, .form = LabelForm::held_if_any,
+    {.label = "Před kabinet"_k, .area = both_edges,
+     .action = [](RoomContext&) { return Outcome::go_to(anteroom); }},
+    {.label = "Slizký, oplzlý, nejmenovaný, Pepa"_k, .area = {{30, 10, 42, 21}}, .form = LabelForm::held_if_any,
      .stay = StayRule::left_only, .action = sober_pepa,
      .exists = [](const state::GameState& s) { return !s.flag(pepa_asleep); }},
-    {.label = "Whisky", .rects = {{{58, 12, 60, 14}}}, .action = take_whisky,
+    {.label = "Whisky", .area = {{58, 12, 60, 14}}, .action = take_whisky,
      .exists = [](const state::GameState& s) { return !s.flag(whisky_taken); }},
-    {.label = "Slizký, oplzlý, ozraly, Pepa"_k, .rects = {{{11, 20, 54, 22}}}, .form = LabelForm::held_if_any,
+    {.label = "Slizký, oplzlý, ozraly, Pepa"_k, .area = {{11, 20, 54, 22}}, .form = LabelForm::held_if_any,
      .stay = StayRule::left_only, .act = ActRule::left, .action = drunk_pepa,
      .exists = [](const state::GameState& s) { return s.flag(pepa_asleep); }},
 }};

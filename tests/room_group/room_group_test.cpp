@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "machine_fixture.h"
+#include "plain_pictures.h"
 #include "state/game_state.h"
 #include "text/kstring.h"
+#include "shell/room_loop.h"
 #include "world/rooms.h"
 
 namespace {
@@ -13,18 +15,8 @@ using testing_support::MachineFixture;
 constexpr const char* room_pictures[] = {"brokk.obr", "v_duosu3.obr", "che6.obr",
                                          "skrinka.obr", "zorgl.obr", "brok3.obr"};
 
-// Screen-image pictures that name their file on row 13.
 void write_pictures(const MachineFixture& f) {
-  for (const std::string name : room_pictures) {
-    std::string row13(80, '.');
-    row13.replace(30, name.size(), name);
-    std::string image;
-    for (int k = 0; k < 2000; ++k) {
-      image += k / 80 == 12 ? row13[k % 80] : '.';
-      image += '\x1f';
-    }
-    f.write_file(name, image);
-  }
+  for (const std::string name : room_pictures) f.write_file(name, testing_support::plain_picture(name));
 }
 
 struct GroupRun {
@@ -42,7 +34,7 @@ GroupRun run_group(MachineFixture& f, const std::string& key, const std::string&
   run.state.held_item() = held;
   run.ending = f.run([&] {
     f.machine().mouse_reset();
-    world::run_room_group(run.state, run.menu_result, key);
+    shell::run_room_group(world::rooms(), run.state, run.menu_result, key);
   });
   return run;
 }

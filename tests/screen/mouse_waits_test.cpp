@@ -3,6 +3,7 @@
 #include "machine_fixture.h"
 #include "mouse/mouse.h"
 #include "screen/text_screen.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(WaitClickClear, NeedsAFullClickAndIgnoresKeys) {
     mouse::MouseState m;
     do mouse::mouse_read(m);
     while (m.buttons == 0);  // the first press is already held when the wait starts
-    mouse::wait_click_clear();
+    screen::wait_click_clear();
     returned_at = f.clock_us();
   });
   EXPECT_GE(returned_at, 300'000);  // the second click's release

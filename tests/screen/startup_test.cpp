@@ -9,7 +9,8 @@ using testing_support::MachineFixture;
 
 TEST(StartUp, NoDriverEvenAfterTheFallbackHaltsAfterOneKey) {
   MachineFixture f("key x\n", pc::PointingDevice::none);
-  const auto ended = f.run([] { shell::detect_mouse(); });
+  mouse::MouseState reading;
+  const auto ended = f.run([&] { shell::detect_mouse(reading); });
   EXPECT_EQ(ended, pc::Ending::halt);
   EXPECT_EQ(f.row_text(1).substr(0, 64), "MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU.");
   EXPECT_EQ(f.row_text(2).substr(0, 32), "MYS NENALEZENA => KONEC PROGRAMU");
@@ -19,7 +20,8 @@ TEST(StartUp, NoDriverEvenAfterTheFallbackHaltsAfterOneKey) {
 
 TEST(StartUp, TheFallbackDriverIsInstalledAndPlayGoesOn) {
   MachineFixture f("", pc::PointingDevice::needs_driver);
-  const auto ended = f.run([] { shell::detect_mouse(); });
+  mouse::MouseState reading;
+  const auto ended = f.run([&] { shell::detect_mouse(reading); });
   EXPECT_FALSE(ended);
   EXPECT_EQ(f.row_text(1).substr(0, 22), "MOUSE DRIVER NENALEZEN");
   EXPECT_EQ(f.row_text(2), std::string(80, ' '));
@@ -28,10 +30,11 @@ TEST(StartUp, TheFallbackDriverIsInstalledAndPlayGoesOn) {
 
 TEST(StartUp, AnAnsweringDriverSaysNothing) {
   MachineFixture f;
-  EXPECT_FALSE(f.run([] { shell::detect_mouse(); }));
+  mouse::MouseState reading;
+  EXPECT_FALSE(f.run([&] { shell::detect_mouse(reading); }));
   EXPECT_EQ(f.row_text(1), std::string(80, ' '));
   EXPECT_EQ(f.trace(), "");
-  EXPECT_EQ(shell::main_mouse.column, 5);  // the probe pinned it
+  EXPECT_EQ(reading.column, 5);  // the probe pinned it
 }
 
 TEST(StartUp, TheTwoEnds) {

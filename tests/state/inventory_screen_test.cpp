@@ -3,6 +3,7 @@
 #include "machine_fixture.h"
 #include "screen_text.h"
 #include "state/inventory_screen.h"
+#include "world/items.h"
 
 namespace {
 
@@ -90,13 +91,15 @@ TEST(InventoryScreen, LookingShowsTheItemsPictureUntilAClickThenTheSameEntry) {
   }
 }
 
+// Against the world's own item names, so the screen's table cannot drift from them.
 TEST(InventoryScreen, EachItemHasItsPictureOrNone) {
+  namespace items = world::items;
   const std::pair<text::Bytes, text::Bytes> cases[] = {
-      {"Whisky", "whisky.obr"},  {"Skleničky"_k, "skl.obr"}, {"Kopačky"_k, "kopacky3.obr"},
-      {"Prezervativ", "guma.obr"}, {"Boty", "bota.obr"},    {"Stravenka", "strav.obr"},
-      {"Pozvánka"_k, "papir.obr"}, {"Čajíček"_k, ""},       {"Ferdyho Klice", ""},
-      {"Špendlík"_k, ""},         {"Ovladač"_k, ""},       {"Tricko", ""},
-      {"boty", ""},               {"", ""},
+      {items::whisky, "whisky.obr"},     {items::glasses, "skl.obr"},      {items::football_boots, "kopacky3.obr"},
+      {items::condom, "guma.obr"},       {items::old_shoes, "bota.obr"},   {items::lunch_ticket, "strav.obr"},
+      {items::invitation, "papir.obr"},  {items::tea, ""},                 {items::ferdys_keys, ""},
+      {items::pin, ""},                  {items::remote_control, ""},      {items::tshirt, ""},
+      {"boty", ""},                      {"", ""},
   };
   for (const auto& [item, picture] : cases) EXPECT_EQ(state::item_picture(item), picture) << item;
 }

@@ -2,8 +2,8 @@
 
 #include "machine_fixture.h"
 #include "screen_text.h"
-#include "shell/game_loop.h"
 #include "shell/new_game.h"
+#include "world/rooms.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ TEST(Intro, EscOrTheRightButtonAloneSkipsTheRest) {
     write_intro(f);
     f.machine().mouse_reset();
     bool returned = false;
+    std::int16_t skip = 0;
     f.run([&] {
-      shell::play_intro();
+      shell::play_intro(skip);
       returned = true;
     });
     EXPECT_EQ(returned, c.ended) << c.script;
@@ -51,8 +52,9 @@ TEST(NewGame, SeedsTheGameThenThePicturesThenTheStreet) {
   MachineFixture f("key ESC\nwait 300\nscreen street\n");  // the key arrives during the pauses
   write_intro(f);
   f.machine().mouse_reset();
-  f.run([] { shell::new_game(); });
-  const state::GameState& s = shell::game();
+  shell::Game game(world::rooms());
+  f.run([&] { shell::new_game(game); });
+  const state::GameState& s = game.state;
   EXPECT_EQ(s.flag_string(), std::string(35, ' '));
   EXPECT_EQ(s.slots[5], "Stravenka");
   EXPECT_EQ(s.slots[6], "Kopačky"_k);

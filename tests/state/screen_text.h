@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "machine_fixture.h"
+#include "plain_pictures.h"
 
 namespace state_tests {
 
@@ -35,23 +36,16 @@ struct Dump {
   const std::string& last_line() const { return lines.at(51); }
 };
 
-// The file name that a picture of write_picture shows in this row.
+// The file name that a plain picture shows in this row.
 inline std::string picture_label(const std::string& row) {
   const auto open = row.find("[ "), close = row.find(" ]");
   if (open == std::string::npos || close == std::string::npos) return "";
   return row.substr(open + 2, close - open - 2);
 }
 
-// A 4000-byte picture (the screen-image form) that shows its own name on row 13.
+// A plain picture that shows its own name on row 13.
 inline void write_picture(const testing_support::MachineFixture& f, const std::string& name) {
-  std::string chars(2000, '.'), label = "[ " + name + " ]";
-  chars.replace(12 * 80 + 40 - label.size() / 2, label.size(), label);
-  std::string bytes;
-  for (char c : chars) {
-    bytes += c;
-    bytes += '\x1F';
-  }
-  f.write_file(name, bytes);
+  f.write_file(name, testing_support::plain_picture(name));
 }
 
 }  // namespace state_tests

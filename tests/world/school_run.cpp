@@ -1,39 +1,21 @@
 #include "school_run.h"
 
-#include <fstream>
 #include <random>
 
 #include "pc/machine.h"
-#include "shell/game_loop.h"
+#include "plain_pictures.h"
 #include "shell/startup.h"
+#include "world/rooms.h"
 
 namespace world_tests {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr const char* pictures[] = {
-    "Lx.obr",       "uvadi.obr",    "vrbolan.obr", "pribeh4.obr",  "budova4.obr",  "vuro3.obr",  "v_duosu3.obr",
-    "chodba2.obr",  "che6.obr",     "brok3.obr",   "brok4.obr",    "brokk.obr",    "2_pat_st.obr", "pepicek.obr",
-    "pepicek2.obr", "pepicek3.obr", "whisky.obr",  "cho_est.obr",  "skrinka.obr",  "zorgl.obr",  "ch_j.obr",
-    "kuch.obr",     "kuch2.obr",    "kuch3.obr",   "sm1.obr",      "sm2.obr"};
-
-void write_picture(const fs::path& dir, const std::string& name) {
-  std::string chars(2000, '.');
-  chars.replace(12 * 80 + 40 - name.size() / 2, name.size(), name);
-  std::string cells;
-  for (char c : chars) cells += {c, '\x1F'};
-  std::ofstream(dir / name, std::ios::binary) << cells;
-}
-
-}  // namespace
-
 GameDir::GameDir() {
   std::random_device random;
   path_ = fs::temp_directory_path() / ("vrbol-school-" + std::to_string(random()));
   fs::create_directories(path_);
-  for (const char* picture : pictures) write_picture(path_, picture);
+  testing_support::write_plain_pictures(path_);
 }
 
 GameDir::~GameDir() {
@@ -44,9 +26,9 @@ GameDir::~GameDir() {
 pc::Ending play_new_game(pc::Host& host, const GameDir& dir) {
   pc::Machine machine(host, pc::DosFiles({dir.path()}));
   pc::MachineScope scope(machine);
-  shell::game() = {};
+  shell::Game game(world::rooms());
   try {
-    shell::start_up();
+    shell::start_up(game);
   } catch (const pc::ProgramEnded& end) {
     return end.ending;
   } catch (const pc::HostClosed& closed) {

@@ -3,37 +3,11 @@
 // lives in pc/, so a host never needs to know them, and never knows the game.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "text/codepage.h"
+#include "pc/frame.h"
 
 namespace pc {
-
-constexpr int screen_columns = 80;
-constexpr int screen_rows = 25;
-constexpr int video_bytes = screen_columns * screen_rows * 2;  // page 0 of B800h
-
-// What the screen shows at one moment. Video memory is the truth; the mouse pointer is an
-// overlay that a host draws itself (the driver's text pointer: attribute XOR 77h).
-struct Frame {
-  std::array<std::uint8_t, video_bytes> video{};  // cell k at 2k (character) and 2k+1 (attribute)
-  text::Font font = text::Font::Builtin;
-  std::uint16_t cursor_shape = 0x0607;            // the BIOS cursor shape (CX)
-  int cursor_column = 1, cursor_row = 1;          // 1-based, as the console counts
-  bool pointer_visible = false;                   // the driver's hide counter is zero
-  int pointer_column = 0, pointer_row = 0;        // 0-based mouse cell, clamped by the driver
-
-  // The hardware cursor is drawn unless bit 5 of the start line hides it.
-  bool cursor_visible() const { return (cursor_shape & 0x2000) == 0; }
-  std::uint8_t character(int column, int row) const { return video[2 * (row * screen_columns + column)]; }
-  std::uint8_t attribute(int column, int row) const { return video[2 * (row * screen_columns + column) + 1]; }
-};
-
-// The text pointer's look over a cell: the character unchanged, the attribute inverted.
-constexpr std::uint8_t pointer_attribute(std::uint8_t attribute) {
-  return static_cast<std::uint8_t>((attribute & 0x77) ^ 0x77);
-}
 
 // Buttons as the driver's word: bit 0 left, bit 1 right, bit 2 middle.
 enum Button : std::uint16_t { left_button = 1, right_button = 2, middle_button = 4 };

@@ -246,10 +246,7 @@ void Machine::nosound() {
 
 void Machine::delay(int milliseconds) {
   trace_line("delay " + std::to_string(milliseconds));
-  if (screen_changed_) {
-    host_.present(frame());
-    screen_changed_ = false;
-  }
+  present_if_changed();
   host_.delay(*this, milliseconds);
 }
 
@@ -297,11 +294,19 @@ void Machine::poll(bool unread) {
 }
 
 void Machine::idle(bool for_key) {
-  if (screen_changed_) {
-    host_.present(frame());
-    screen_changed_ = false;
-  }
+  present_if_changed();
   host_.wait(*this, for_key);
+}
+
+void Machine::present_if_changed() {
+  if (!screen_changed_) return;
+  screen_changed_ = false;
+  // The game places the cursor and shows the pointer again and again while nothing moves;
+  // only a frame that differs is worth a host's drawing.
+  const Frame now = frame();
+  if (now == presented_) return;
+  presented_ = now;
+  host_.present(presented_);
 }
 
 Frame Machine::frame() const {

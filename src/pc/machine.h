@@ -27,13 +27,11 @@ class Machine : private InputSink {
   Machine(Host& host, DosFiles files);
 
   // -- video memory, page 0 of segment B800h --
-  std::uint8_t peek(int offset) const { return video_[offset]; }
   void poke(int offset, std::uint8_t value);
 
   // -- video BIOS, INT 10h --
   void set_text_mode();                     // AH=0, AL=3
   void set_cursor_shape(std::uint16_t cx);  // AH=1
-  text::Font font() const { return font_; }
 
   // -- the console (the Crt unit's rules) --
   void text_color(int color);       // above 15: colour and 15 with blink
@@ -88,6 +86,8 @@ class Machine : private InputSink {
   void poll(bool unread);
   // A wait with nothing new: show the screen, then let the host block.
   void idle(bool for_key);
+  // Hands the host the frame when it differs from the one it was last given.
+  void present_if_changed();
   void put_char(std::uint8_t byte);
   void newline();
   void scroll_up();
@@ -106,7 +106,8 @@ class Machine : private InputSink {
   FixedQueue<std::uint8_t, keyboard_capacity> keyboard_;
   std::ostream* trace_ = nullptr;
 
-  bool screen_changed_ = true;   // since the last present
+  Frame presented_;              // what the host was last given
+  bool screen_changed_ = true;   // something that shows may have changed since then
   bool input_arrived_ = false;   // during the current poll
   bool active_since_poll_ = true;  // drawing or input since the previous poll
 };

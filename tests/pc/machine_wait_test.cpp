@@ -16,7 +16,7 @@ class BatchHost : public pc::Host {
   explicit BatchHost(std::vector<std::function<void(pc::InputSink&)>> batches) : batches_(std::move(batches)) {}
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
   void poll(pc::InputSink&) override {}
-  void present(const pc::Frame&) override {}
+  void present(const pc::Frame&) override { ++presents; }
   void wait(pc::InputSink& sink, bool) override {
     if (waits < batches_.size()) batches_[waits](sink);
     ++waits;
@@ -28,6 +28,7 @@ class BatchHost : public pc::Host {
   void finish(pc::Ending, const pc::Frame&) override {}
 
   std::size_t waits = 0;
+  std::size_t presents = 0;
 
  private:
   std::vector<std::function<void(pc::InputSink&)>> batches_;
@@ -87,6 +88,18 @@ TEST(MachineWait, ClicksBetweenReadingsOfAPollingLoopAreAllDelivered) {
     if (seen.empty() ? b != 0 : b != seen.back()) seen.push_back(b);
   }
   EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 0, 1, 0}));
+}
+
+TEST(MachineWait, AnIdleLoopThatRedrawsNothingNewPresentsOnce) {
+  Rig rig({});
+  rig.machine.write("x");
+  for (int k = 0; k < 100; ++k) {
+    rig.machine.goto_xy(80, 25);  // as the room loop parks the cursor on every pass
+    rig.machine.mouse_show();
+    rig.read_buttons();
+  }
+  EXPECT_GT(rig.host.waits, 90u);
+  EXPECT_EQ(rig.host.presents, 1u);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-# make test: install what is missing, build with the tests, run every test (plain and under ASan/UBSan).
+# make test: install what is missing, build with the tests, run every test (plain and under
+# ASan/UBSan with GCC, then once more built by clang), warnings in our own code as errors.
 # make play: install what is missing, build the game and start it in the terminal.
 # make install: build and install (PREFIX, DESTDIR); never installs packages.
 # make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
 BUILD ?= build
 SANITIZED ?= build-sanitize
+CLANG_BUILD ?= build-clang
+CLANG ?= clang++-14
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DEB ?= build-deb
@@ -20,12 +23,15 @@ build:
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
+	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
 	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
+	@cmake --build $(CLANG_BUILD) -j $(JOBS)
+	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
 
 # The game alone, its compiler output kept in a log that is shown only when it fails.
 play:
@@ -57,4 +63,4 @@ deb:
 	@ls $(DEB)/*.deb
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZED) $(DEB)
+	@rm -rf $(BUILD) $(SANITIZED) $(CLANG_BUILD)

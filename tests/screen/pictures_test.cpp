@@ -100,7 +100,7 @@ TEST(Pictures, PointerIsShownAgainOnlyAfterTheCellForm) {
     f.write_file(name, bytes);
     f.machine().mouse_reset();
     f.machine().mouse_show();
-    f.run([&] { screen::show_picture(name); });
+    f.run([name = name] { screen::show_picture(name); });
     EXPECT_EQ(f.frame().pointer_visible, visible) << name;
   }
 }

@@ -8,6 +8,12 @@ const char* const usage_text =
 
 Options parse_command_line(const std::vector<std::string>& args) {
   Options o;
+  // Help answers whatever else the line holds, so a mistyped command still gets it.
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") {
+      o.mode = Options::Mode::help;
+      return o;
+    }
   bool replay_only_seen = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -15,9 +21,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
       return args[++i];
     };
-    if (a == "--help" || a == "-h") {
-      o.mode = Options::Mode::help;
-    } else if (a == "--version") {
+    if (a == "--version") {
       o.mode = Options::Mode::version;
     } else if (a == "--window") {
       if (o.mode == Options::Mode::replay) throw UsageError{"--window and --replay exclude each other"};
@@ -49,8 +53,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
       throw UsageError{"unknown argument '" + a + "'"};
     }
   }
-  if (replay_only_seen && o.mode != Options::Mode::replay && o.mode != Options::Mode::help &&
-      o.mode != Options::Mode::version)
+  if (replay_only_seen && o.mode != Options::Mode::replay && o.mode != Options::Mode::version)
     throw UsageError{"--dump, --trace and --mouse go with --replay"};
   return o;
 }

@@ -1,16 +1,16 @@
 #include "app/game_directories.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace app {
 
 namespace fs = std::filesystem;
 
-fs::path player_directory() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "vrbol";
+std::optional<fs::path> player_directory() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+    return fs::path(data) / "vrbol";
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; use --dir DIR");
+  if (!home || !*home) return std::nullopt;
   return fs::path(home) / ".local" / "share" / "vrbol";
 }
 
@@ -27,13 +27,19 @@ fs::path shipped_pictures_directory() {
 
 std::vector<fs::path> game_directories(const Options& options) {
   if (options.dir) {
-    if (!fs::is_directory(*options.dir)) throw std::runtime_error("no such directory: " + *options.dir);
+    std::error_code error;
+    const fs::file_status status = fs::status(*options.dir, error);
+    if (!fs::exists(status)) throw UsageError{"no such directory: " + *options.dir};
+    if (!fs::is_directory(status)) throw UsageError{"not a directory: " + *options.dir};
     return {fs::path(*options.dir)};
   }
   if (options.mode == Options::Mode::replay) return {fs::current_path()};
-  const fs::path own = player_directory();
-  fs::create_directories(own);
-  return {own, shipped_pictures_directory()};
+  const std::optional<fs::path> own = player_directory();
+  if (!own)
+    throw UsageError{"neither XDG_DATA_HOME nor HOME is set, so there is no player's directory;"
+                     " name the game directory with --dir DIR"};
+  fs::create_directories(*own);
+  return {*own, shipped_pictures_directory()};
 }
 
 }  // namespace app

@@ -1,7 +1,13 @@
 // vrbol: the command line, the host, the game, and the host restored at the end.
+// Exit statuses: 0 the game ended, 2 a usage error (found before anything runs), 1 a
+// failure while it ran (stated on stderr), 3 a replay whose game stopped polling.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +39,9 @@ const char* ending_name(pc::Ending ending) {
   return "?";
 }
 
+std::string cannot_write(const std::string& file) { return "cannot write " + file + ": " + std::strerror(errno); }
+
+// Throws std::runtime_error naming the file and the reason when it cannot be written.
 void write_screen(const pc::Frame& frame, const std::string& file) {
 #ifdef VRBOL_HAVE_VGA
   if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) {
@@ -40,19 +49,47 @@ void write_screen(const pc::Frame& frame, const std::string& file) {
     return;
   }
 #endif
-  std::ofstream(file, std::ios::binary) << hosts::screen_dump(frame);
+  std::ofstream out(file, std::ios::binary);
+  out << hosts::screen_dump(frame);
+  out.close();
+  if (!out) throw std::runtime_error(cannot_write(file));
+}
+
+// An output file named on the command line, opened before anything runs so that one that
+// cannot be written is a usage error and not a surprise at the end.
+std::ofstream open_output(const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  if (!out) throw app::UsageError{cannot_write(file)};
+  return out;
+}
+
+// What the command line names, checked and opened before the host takes over.
+struct Start {
+  std::vector<std::filesystem::path> directories;
+  std::ofstream trace;
+  std::optional<hosts::ReplayScript> script;
+};
+
+Start prepare(const app::Options& options) {
+  Start start;
+  start.directories = app::game_directories(options);
+  if (options.mode == app::Options::Mode::replay) {
+    std::ifstream in(options.script);
+    if (!in) throw app::UsageError{"cannot read the script " + options.script + ": " + std::strerror(errno)};
+    start.script = hosts::parse_replay_script(in);
+  }
+  // Last, so that a refused command line leaves no output file behind.
+  if (!options.trace.empty()) start.trace = open_output(options.trace);
+  if (!options.dump.empty()) open_output(options.dump);
+  return start;
 }
 
 // Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, const app::Options& options, pc::Machine*& running) {
-  pc::Machine machine(host, pc::DosFiles(app::game_directories(options)));
+int play(pc::Host& host, const app::Options& options, Start& start, pc::Machine*& running) {
+  pc::Machine machine(host, pc::DosFiles(start.directories));
   running = &machine;
   pc::MachineScope scope(machine);
-  std::ofstream trace;
-  if (!options.trace.empty()) {
-    trace.open(options.trace);
-    machine.set_trace(&trace);
-  }
+  if (start.trace.is_open()) machine.set_trace(&start.trace);
   pc::Ending ending = pc::Ending::quit;
   try {
     shell::Game game(world::rooms());
@@ -64,27 +101,19 @@ int play(pc::Host& host, const app::Options& options, pc::Machine*& running) {
   }
   machine.finish(ending);
   machine.trace_line(std::string("end ") + ending_name(ending));
-  if (!options.dump.empty()) write_screen(machine.frame(), options.dump);
   running = nullptr;
+  if (!options.dump.empty()) write_screen(machine.frame(), options.dump);
   return 0;
 }
 
-std::unique_ptr<pc::Host> make_host(const app::Options& options, pc::Machine*& running) {
+std::unique_ptr<pc::Host> make_host(const app::Options& options, Start& start, pc::Machine*& running) {
   switch (options.mode) {
-    case app::Options::Mode::replay: {
-      std::ifstream in(options.script);
-      if (!in) throw std::runtime_error("cannot read the script " + options.script);
-      hosts::ReplayScript script;
-      try {
-        script = hosts::parse_replay_script(in);
-      } catch (const hosts::ScriptError& e) {
-        std::cerr << options.script << ':' << e.line << ": " << e.what() << '\n';
-        std::exit(2);
-      }
-      return std::make_unique<hosts::HeadlessHost>(script, options.mouse, [&running](const std::string& file) {
-        if (running) write_screen(running->frame(), file);
-      });
-    }
+    case app::Options::Mode::replay:
+      // A screen that cannot be written ends the run: the exception reaches main.
+      return std::make_unique<hosts::HeadlessHost>(std::move(*start.script), options.mouse,
+                                                   [&running](const std::string& file) {
+                                                     if (running) write_screen(running->frame(), file);
+                                                   });
     case app::Options::Mode::window:
 #ifdef VRBOL_HAVE_WINDOW
       return hosts::make_window_host();
@@ -100,36 +129,48 @@ std::unique_ptr<pc::Host> make_host(const app::Options& options, pc::Machine*& r
   }
 }
 
+void print_help() {
+  const std::optional<std::filesystem::path> own = app::player_directory();
+  std::cout << app::usage_text
+            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n"
+               "  (no flag)   play in the terminal\n"
+               "  --window    play in a window\n"
+               "  --replay    run a replay script headless (--dump, --trace and --mouse go with it)\n"
+               "  --dir DIR   the game directory: pictures are read and saves written there\n"
+               "\nWithout --dir, saves go to the player's directory, "
+            << (own ? own->string() : "$XDG_DATA_HOME/vrbol or ~/.local/share/vrbol (neither is set here)")
+            << ",\nlaid over the pictures that ship with the game, " << app::shipped_pictures_directory().string()
+            << ".\n"
+               "\nExit status: 0 when the game ends, 2 for a usage error, 1 for a failure while it runs.\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   app::Options options;
+  Start start;
   try {
     options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.mode == app::Options::Mode::help) {
+      print_help();
+      return 0;
+    }
+    if (options.mode == app::Options::Mode::version) {
+      std::cout << "vrbol " VRBOL_VERSION "\n";
+      return 0;
+    }
+    start = prepare(options);
   } catch (const app::UsageError& e) {
     std::cerr << "vrbol: " << e.message << '\n' << app::usage_text;
     return 2;
-  }
-  if (options.mode == app::Options::Mode::help) {
-    std::cout << app::usage_text
-              << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n"
-                 "  (no flag)   play in the terminal\n"
-                 "  --window    play in a window\n"
-                 "  --replay    run a replay script headless (--dump, --trace and --mouse go with it)\n"
-                 "  --dir DIR   the game directory: pictures are read and saves written there\n"
-                 "\nWithout --dir, saves go to the player's directory, "
-              << app::player_directory().string() << ",\nlaid over the pictures that ship with the game, "
-              << app::shipped_pictures_directory().string() << ".\n";
-    return 0;
-  }
-  if (options.mode == app::Options::Mode::version) {
-    std::cout << "vrbol " VRBOL_VERSION "\n";
-    return 0;
+  } catch (const hosts::ScriptError& e) {
+    std::cerr << options.script << ':' << e.line << ": " << e.what() << '\n';
+    return 2;
   }
   pc::Machine* running = nullptr;
   try {
-    std::unique_ptr<pc::Host> host = make_host(options, running);
-    return play(*host, options, running);
+    std::unique_ptr<pc::Host> host = make_host(options, start, running);
+    return play(*host, options, start, running);
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

@@ -1,6 +1,8 @@
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,7 +68,7 @@ void write_png(const std::filesystem::path& path, std::span<const Argb> pixels, 
   if (pixels_wide < 1 || pixels_high < 1 || pixels.size() != static_cast<std::size_t>(pixels_wide) * pixels_high)
     throw std::invalid_argument("PNG pixels do not fill " + std::to_string(pixels_wide) + "x" + std::to_string(pixels_high));
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) throw std::runtime_error(path.string() + ": cannot create file");
+  if (!file) throw std::runtime_error(path.string() + ": cannot create file: " + std::strerror(errno));
   std::vector<png_byte> row(static_cast<std::size_t>(pixels_wide) * scale * 3);
   std::string error = "out of memory";
   if (!encode(file.get(), pixels, pixels_wide, pixels_high, scale, row, error))

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The command line's contract: usage errors exit 2 with the usage line, a malformed replay
-# script exits 2 naming SCRIPT:LINE before the game starts, --version and --help answer,
-# and a screen written to a .png file is a picture of the VGA screen.
+# The command line's contract: usage errors (among them files named on it that cannot be
+# read or written) exit 2 with a message before the game starts, a malformed replay script
+# exits 2 naming SCRIPT:LINE, a screen that cannot be written ends the run with 1, --version
+# and --help answer whatever else is given, and a screen written to a .png file is a
+# picture of the VGA screen.
 set -uo pipefail
 vrbol=$1
 work=$(mktemp -d)
@@ -20,16 +22,39 @@ check() {  # check NAME EXPECTED_STATUS PATTERN -- COMMAND...
 }
 printf 'move 1 1\nclick 2 2 sideways\n' >"$work/bad.txt"
 printf 'move 1 1\n' >"$work/good.txt"
+printf 'screen %s\n' "$work/nowhere/screen.txt" >"$work/lost_screen.txt"
+mkdir "$work/home"
 check "unknown flag" 2 '^usage: vrbol' -- "$vrbol" --frobnicate
 check "missing value" 2 '--dir needs a value' -- "$vrbol" --replay "$work/bad.txt" --dir
 check "replay flags alone" 2 'go with --replay' -- "$vrbol" --trace x
 check "two hosts" 2 'exclude each other' -- "$vrbol" --window --replay "$work/bad.txt"
 check "bad mouse" 2 'present, fallback or none' -- "$vrbol" --replay "$work/bad.txt" --mouse maybe
 check "bad script line" 2 "^$work/bad.txt:2: " -- "$vrbol" --replay "$work/bad.txt" --dir "$work"
-check "missing script" 1 'cannot read the script' -- "$vrbol" --replay "$work/none.txt" --dir "$work"
-check "missing game directory" 1 'no such directory' -- "$vrbol" --replay "$work/good.txt" --dir "$work/nowhere"
+check "missing script" 2 'cannot read the script .*none.txt: No such file' -- "$vrbol" --replay "$work/none.txt" --dir "$work"
+check "missing game directory" 2 'no such directory' -- "$vrbol" --replay "$work/good.txt" --dir "$work/nowhere"
+check "game directory a file" 2 "not a directory: $work/good.txt" -- "$vrbol" --dir "$work/good.txt"
+check "play without a player's directory" 2 'with --dir DIR' -- env -i "$vrbol"
+check "dump cannot be written" 2 "cannot write $work/nowhere/d.txt: No such file" -- \
+  "$vrbol" --replay "$work/good.txt" --dir "$work" --dump "$work/nowhere/d.txt"
+check "trace cannot be written" 2 "cannot write $work: Is a directory" -- \
+  "$vrbol" --replay "$work/good.txt" --dir "$work" --trace "$work"
+check "screen cannot be written" 1 "cannot write $work/nowhere/screen.txt: No such file" -- \
+  "$vrbol" --replay "$work/lost_screen.txt" --dir "$work"
 check "version" 0 '^vrbol [0-9]+\.[0-9]+' -- "$vrbol" --version
 check "help names both directories" 0 'player.s directory.*' -- "$vrbol" --help
+check "help wins over other flags" 0 '^usage: vrbol' -- "$vrbol" --frobnicate --replay --help
+check "help without HOME" 0 'player.s directory' -- env -i "$vrbol" --help
+check "a relative XDG_DATA_HOME is ignored" 0 "directory, $work/home/.local/share/vrbol," -- \
+  env HOME="$work/home" XDG_DATA_HOME=relative "$vrbol" --help
+check "an absolute XDG_DATA_HOME is used" 0 "directory, $work/data/vrbol," -- \
+  env HOME="$work/home" XDG_DATA_HOME="$work/data" "$vrbol" --help
+
+# A bad script starts nothing: neither the trace nor the dump that a run would write.
+"$vrbol" --replay "$work/bad.txt" --dir "$work" --trace "$work/trace.txt" --dump "$work/dump.txt" 2>/dev/null
+for file in trace.txt dump.txt; do
+  [ -e "$work/$file" ] && { echo "FAIL: a bad script started the game ($file written)"; failed=1; }
+done
+
 # A screen command whose file ends in .png writes a picture of the VGA screen, 720x400.
 printf 'screen shot.png\n' >"$work/png.txt"
 (cd "$work" && "$vrbol" --replay png.txt --dir "$work" >/dev/null 2>&1)
@@ -38,5 +63,4 @@ if [ "$header" != "89504e470d0a1a0a0000000d49484452000002d000000190" ]; then
   echo "FAIL screen FILE.png: not a 720x400 PNG ($header)"
   failed=1
 fi
-[ -e "$work/trace.txt" ] && { echo "FAIL: a bad script started the game"; failed=1; }
 exit $failed

@@ -101,13 +101,17 @@ TEST(Console, ClearScreenUsesTheCurrentColours) {
   EXPECT_EQ(f.machine().where_x(), 1);
 }
 
-TEST(Console, ExtendedKeysReadAsZeroThenTheScanCode) {
+TEST(Console, ExtendedKeysReadAsZeroThenTheScanCodeOfTheSamePress) {
   MachineFixture f("key UP\nkey a\n");
   std::vector<int> keys;
+  bool scan_code_waiting = false;
   f.run([&] {
-    for (int k = 0; k < 3; ++k) keys.push_back(f.machine().read_key());
+    keys.push_back(f.machine().read_key());
+    scan_code_waiting = f.machine().key_pressed();  // it came with the 0, not a step later
+    for (int k = 0; k < 2; ++k) keys.push_back(f.machine().read_key());
   });
   EXPECT_EQ(keys, (std::vector<int>{0, 72, 'a'}));
+  EXPECT_TRUE(scan_code_waiting);
 }
 
 TEST(Console, KeyPressedSeesATypedKeyWithoutConsumingIt) {

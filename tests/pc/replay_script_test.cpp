@@ -15,14 +15,16 @@ hosts::ReplayScript parse(const std::string& text) {
 
 TEST(ReplayScript, CommandsTakeEffectOneStepApart) {
   const auto s = parse("# a comment\n\nmove 3 4\nclick 5 6 right\nstep 10\nkey ESC\nwait 500\nkey F1\n");
-  ASSERT_EQ(s.commands.size(), 8u);
-  const std::int64_t expected[] = {50'000, 100'000, 150'000, 200'000, 210'000, 220'000, 720'000, 730'000};
+  ASSERT_EQ(s.commands.size(), 7u);
+  const std::int64_t expected[] = {50'000, 100'000, 150'000, 200'000, 210'000, 220'000, 720'000};
   for (std::size_t k = 0; k < s.commands.size(); ++k) EXPECT_EQ(s.commands[k].at_us, expected[k]) << k;
   EXPECT_EQ(s.commands[2].buttons, 2);
   EXPECT_EQ(s.commands[3].buttons, 0);
-  EXPECT_EQ(s.commands[6].byte, 0);   // an extended key: 0, then the scan code
-  EXPECT_EQ(s.commands[7].byte, 59);
-  EXPECT_EQ(s.end_us, 1'730'000);
+  EXPECT_EQ(s.commands[4].byte, 27);
+  EXPECT_FALSE(s.commands[4].extended);
+  EXPECT_EQ(s.commands[6].byte, 59);  // an extended key is one command: 0, then the scan code
+  EXPECT_TRUE(s.commands[6].extended);
+  EXPECT_EQ(s.end_us, 1'720'000);
 }
 
 TEST(ReplayScript, AStepAfterAWaitKeepsTheWait) {

@@ -61,6 +61,7 @@ void HeadlessHost::run_due(pc::InputSink& sink) {
         sink.buttons_changed(c.buttons);
         break;
       case ScriptCommand::Kind::key:
+        if (c.extended) sink.key_typed(0);
         sink.key_typed(c.byte);
         break;
       case ScriptCommand::Kind::wait:

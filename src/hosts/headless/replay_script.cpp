@@ -19,7 +19,7 @@ const std::map<std::string, std::uint8_t>& named_keys() {
   return keys;
 }
 
-// Extended keys: the game reads 0, then the scan code.
+// Extended keys: one press puts 0 and then the scan code in the keyboard buffer.
 const std::map<std::string, std::uint8_t>& extended_keys() {
   static const std::map<std::string, std::uint8_t> keys = {
       {"UP", 72},   {"DOWN", 80}, {"LEFT", 75}, {"RIGHT", 77}, {"HOME", 71}, {"END", 79},
@@ -88,8 +88,9 @@ struct Parser {
       return;
     }
     if (auto it = extended_keys().find(word); it != extended_keys().end()) {
-      add(ScriptCommand::Kind::key).byte = 0;
-      add(ScriptCommand::Kind::key).byte = it->second;
+      ScriptCommand& key = add(ScriptCommand::Kind::key);
+      key.byte = it->second;
+      key.extended = true;
       return;
     }
     std::size_t i = 0;

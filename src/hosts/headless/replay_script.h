@@ -15,7 +15,8 @@ struct ScriptCommand {
   std::int64_t at_us = 0;        // virtual time at which it takes effect
   int column = 0, row = 0;       // move
   std::uint16_t buttons = 0;     // buttons
-  std::uint8_t byte = 0;         // key: one byte of the keyboard buffer
+  std::uint8_t byte = 0;         // key: its byte of the keyboard buffer
+  bool extended = false;         // key: `byte` is a scan code, typed after a 0 in one press
   std::string file;              // screen
 };
 

@@ -171,6 +171,11 @@ int main(int argc, char** argv) {
   try {
     std::unique_ptr<pc::Host> host = make_host(options, start, running);
     return play(*host, options, start, running);
+#ifdef VRBOL_HAVE_TERMINAL
+  } catch (const hosts::UnsuitableTerminal& e) {
+    std::cerr << "vrbol: " << e.what() << '\n';
+    return 2;
+#endif
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

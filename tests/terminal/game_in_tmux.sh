@@ -137,5 +137,25 @@ screen_has "MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU." ||
 keys x
 wait_until prompt_is_back
 screen_has "MYS NENALEZENA => KONEC PROGRAMU" || fail "the messages are gone after the halt"
+# After the game's own lines, one in English says what to do.
+[[ "$(cat "$stderr_log")" == "vrbol: this terminal does not report the mouse"*"--window" ]] ||
+  fail "no advice after the missing mouse: $(cat "$stderr_log")"
+: > "$stderr_log"
 expect_terminal_restored
+
+# A terminal that cannot place the cursor cannot show the game: a usage error, with the
+# terminal left as it was.
+for term in dumb no-such-terminal; do
+  keys "clear" Enter
+  wait_until row_starts 1 "$prompt"
+  TERM_FOR_TEST=$term launch "$vrbol" --dir "$game_dir"
+  wait_until prompt_is_back
+  keys "echo status \$?" Enter
+  wait_until screen_has "status "
+  screen_has "status 2" || fail "TERM=$term: not a usage error"
+  grep -q "TERM=$term.*cannot show the game; play in a window with --window" "$stderr_log" ||
+    fail "TERM=$term: $(cat "$stderr_log")"
+  : > "$stderr_log"
+  expect_terminal_restored
+done
 echo "game in a terminal: all checks passed"

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,7 @@
 
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
+#include "hosts/terminal/cursor_addressing.h"
 #include "hosts/terminal/key_input.h"
 #include "hosts/terminal/last_screen.h"
 #include "hosts/terminal/mouse_buttons.h"
@@ -130,7 +132,9 @@ class TerminalHost final : public pc::Host {
 
 TerminalHost::TerminalHost() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw std::runtime_error("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
+    throw UnsuitableTerminal("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
+  if (const auto reason = why_no_cursor_addressing())
+    throw UnsuitableTerminal(*reason + ", so it cannot show the game; play in a window with --window");
   use_utf8_characters();
   termios shell_modes{};
   tcgetattr(STDIN_FILENO, &shell_modes);
@@ -237,6 +241,11 @@ void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
   delscreen(screen_);
   screen_ = nullptr;
   remove_crash_guard();
+  // The game has said in Czech that it found no mouse; this says what to do about it.
+  if (!mouse_)
+    std::fputs("vrbol: this terminal does not report the mouse, which the game is played with;"
+               " play in a window with --window\n",
+               stderr);
 }
 
 bool TerminalHost::take_input(pc::InputSink& sink) {

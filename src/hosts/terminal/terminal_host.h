@@ -2,13 +2,21 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "pc/host.h"
 
 namespace hosts {
 
-// Takes over the terminal on stdin and stdout until finish. Throws std::runtime_error when
-// either is not a terminal or curses cannot start on it.
+// Why the terminal cannot show the game, found before it is touched: the player's setup,
+// not a fault, so the command line treats it as a usage error.
+struct UnsuitableTerminal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Takes over the terminal on stdin and stdout until finish. Throws UnsuitableTerminal when
+// either is not a terminal or the terminal cannot place the cursor, std::runtime_error when
+// curses cannot start on it.
 std::unique_ptr<pc::Host> make_terminal_host();
 
 }  // namespace hosts

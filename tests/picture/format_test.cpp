@@ -168,11 +168,6 @@ TEST(PictureForm, TheCellsFormRefusesConsoleControlsAndShowsNoLastCell) {
   EXPECT_NE(check.warnings[0].find("(80, 25)"), std::string::npos);
   EXPECT_NE(check.errors[0].find("cell (1, 1)"), std::string::npos);
   EXPECT_TRUE(picture::check_form(p, Form::image).warnings.empty());
-
-  const Picture shown = picture::as_painted(p, Form::cells);
-  EXPECT_EQ(shown.at(79, 24), (Cell{' ', 0, 3, false}));  // only its background shows
-  EXPECT_EQ(shown.at(0, 0), (Cell{' ', 0, 3, false}));    // the screen as cleared
-  EXPECT_EQ(picture::as_painted(p, Form::image).cells, p.cells);
 }
 
 }  // namespace

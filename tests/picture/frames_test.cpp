@@ -33,6 +33,52 @@ pc::Frame sample_frame() {
   return frame;
 }
 
+// A picture whose row r is made of the letter 'A' + r, yellow on the row's colour.
+picture::Picture lettered(picture::Form form) {
+  picture::Picture p;
+  p.form = form;
+  for (int row = 0; row < 25; ++row)
+    for (int col = 0; col < 80; ++col) p.at(col, row) = {static_cast<std::uint8_t>('A' + row), 14, 1, false};
+  return p;
+}
+
+// The preview is the game's own painting: what the console does with a control byte in
+// the cells form, and the last cell it never writes.
+TEST(Preview, PaintsAsTheGameDoes) {
+  {
+    picture::Picture p = lettered(picture::Form::cells);
+    p.at(4, 24).glyph = 10;  // a line feed on row 25 scrolls the screen up
+    const pc::Frame frame = picture::frame_of(p);
+    EXPECT_EQ(frame.character(0, 0), 'B');
+    EXPECT_EQ(frame.character(3, 23), 'Y');  // row 25 up to the line feed, one row higher
+    EXPECT_EQ(frame.character(10, 23), ' ');
+    EXPECT_EQ(frame.character(10, 24), 'Y');  // the rest of row 25 on the new bottom row
+    EXPECT_FALSE(frame.cursor_visible());
+    EXPECT_FALSE(frame.pointer_visible);
+  }
+  {
+    picture::Picture p = lettered(picture::Form::cells);
+    p.at(0, 0).glyph = 7;  // a bell: its cell stays as cleared
+    p.at(79, 24) = {'x', 14, 3, false};
+    const pc::Frame frame = picture::frame_of(p);
+    EXPECT_EQ(frame.character(0, 0), ' ');
+    EXPECT_EQ(frame.attribute(0, 0), 0x30);  // cleared in the last cell's background
+    EXPECT_EQ(frame.character(79, 24), ' ');  // never painted: only its background shows
+    EXPECT_EQ(frame.attribute(79, 24), 0x30);
+    EXPECT_EQ(frame.character(1, 0), 'A');
+    EXPECT_EQ(frame.attribute(1, 0), 0x1e);
+  }
+  {
+    picture::Picture p = lettered(picture::Form::image);
+    p.at(4, 24).glyph = 10;  // the image form is copied, control bytes and all
+    const pc::Frame frame = picture::frame_of(p);
+    EXPECT_EQ(frame.character(0, 0), 'A');
+    EXPECT_EQ(frame.character(4, 24), 10);
+    EXPECT_EQ(frame.character(79, 24), 'Y');
+    EXPECT_EQ(frame.font, text::Font::Czech);
+  }
+}
+
 TEST(ScreenDump, ReadsEveryCellThePointerAndTheCursor) {
   const pc::Frame sample = sample_frame();
   pc::Frame frame = picture::parse_dump(dump_of(sample, "cursor 80 25 hidden pointer 3 2 visible"));

@@ -1,7 +1,17 @@
 #include "picture/frames.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include "hosts/headless/headless_host.h"
+#include "pc/machine.h"
+#include "screen/pictures.h"
 
 #include "picture/glyphs.h"
 #include "picture/source.h"
@@ -15,6 +25,22 @@ namespace {
 constexpr std::uint16_t hidden_cursor = 0x2607;  // bit 5 of the start line hides it
 constexpr std::uint16_t shown_cursor = 0x0607;
 
+struct ScratchDirectory {
+  std::filesystem::path dir;
+  ScratchDirectory() {
+    std::string name = (std::filesystem::temp_directory_path() / "vrbol-picture-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr)
+      throw std::runtime_error("cannot make a scratch directory: " + std::string(std::strerror(errno)));
+    dir = name;
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+};
+
 bool read_visibility(std::istringstream& in, bool& visible) {
   std::string word;
   if (!(in >> word) || (word != "visible" && word != "hidden")) return false;
@@ -24,17 +50,32 @@ bool read_visibility(std::istringstream& in, bool& visible) {
 
 }  // namespace
 
-pc::Frame frame_of(const Picture& picture) {
-  const Picture shown = as_painted(picture, picture.form);
+pc::Frame frame_of_file(std::span<const std::uint8_t> file) {
+  // The game reads pictures from its DOS directory: a scratch one holding this file alone.
+  const ScratchDirectory scratch;
+  std::ofstream(scratch.dir / "picture.obr", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+
+  hosts::ReplayScript no_input;
+  no_input.end_us = 60'000'000;  // painting never waits; this only bounds a fault
+  hosts::HeadlessHost host(no_input, pc::PointingDevice::driver, [](const std::string&) {});
+  pc::Machine machine(host, pc::DosFiles({scratch.dir}));
   pc::Frame frame;
-  frame.font = text::Font::Czech;
-  frame.cursor_shape = hidden_cursor;
-  for (int k = 0; k < cell_count; ++k) {
-    frame.video[2 * k] = shown.cells[k].glyph;
-    frame.video[2 * k + 1] = shown.cells[k].attribute();
+  {
+    pc::MachineScope scope(machine);
+    try {
+      screen::show_picture("picture.obr");
+    } catch (const pc::HostClosed&) {
+    }
+    frame = machine.frame();
   }
+  frame.font = text::Font::Czech;  // the game shows its pictures in its own font
+  frame.cursor_shape = hidden_cursor;
+  frame.pointer_visible = false;
   return frame;
 }
+
+pc::Frame frame_of(const Picture& picture) { return frame_of_file(encode(picture, picture.form)); }
 
 pc::Frame parse_dump(std::string_view text) {
   const auto lines = split_lines(text);

@@ -3,6 +3,8 @@
 // "cursor C R visible|hidden pointer C R visible|hidden").
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "pc/host.h"
@@ -10,7 +12,11 @@
 
 namespace picture {
 
-pc::Frame frame_of(const Picture& picture);  // painted from its own form, cursor hidden
+// A picture file's bytes as the game shows them: painted by the game's own picture loader
+// on the emulated PC, so the preview follows every rule of the console. Cursor and pointer
+// hidden.
+pc::Frame frame_of_file(std::span<const std::uint8_t> file);
+pc::Frame frame_of(const Picture& picture);  // stored in its own form, then painted
 
 // Throws SourceError for a text that is not a dump.
 pc::Frame parse_dump(std::string_view text);

@@ -72,13 +72,4 @@ FormCheck check_form(const Picture& picture, Form form) {
   return check;
 }
 
-Picture as_painted(const Picture& picture, Form form) {
-  if (form == Form::image) return picture;
-  Picture shown = picture;
-  const Cell cleared{' ', 0, picture.cells[last_cell].background, false};
-  for (int k = 0; k < cell_count; ++k)
-    if (k == last_cell || is_console_control(picture.cells[k].glyph)) shown.cells[k] = cleared;
-  return shown;
-}
-
 }  // namespace picture

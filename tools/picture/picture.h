@@ -64,10 +64,4 @@ struct FormCheck {
 };
 FormCheck check_form(const Picture& picture, Form form);
 
-// The screen the game paints from the picture stored in `form`. The cell form starts from a
-// screen cleared to black on the background of the last cell and never writes that cell;
-// the console's control bytes (bell, backspace, line feed, carriage return) leave their
-// cells as cleared.
-Picture as_painted(const Picture& picture, Form form);
-
 }  // namespace picture

@@ -23,7 +23,7 @@ int scale_of(const std::string& option) {
 
 pc::Frame read_frame(const std::filesystem::path& path) {
   const auto bytes = read_file(path);
-  if (extension_of(path) == ".obr") return frame_of(decode(bytes));
+  if (extension_of(path) == ".obr") return frame_of_file(bytes);
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const bool is_source = text.substr(0, text.find('\n')).find(source_signature) != std::string_view::npos;
   try {

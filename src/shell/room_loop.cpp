@@ -34,15 +34,6 @@ bool ends_stay(const Hotspot& h, std::int16_t buttons) {
   return h.stay == StayRule::any_button ? buttons != 0 : buttons == mouse::left_button;
 }
 
-bool acts(const Hotspot& h, const MouseState& m) {
-  switch (h.act) {
-    case ActRule::left_inside: return m.buttons == mouse::left_button && h.contains(m);
-    case ActRule::left: return m.buttons == mouse::left_button;
-    case ActRule::any_button: return m.buttons != 0;
-  }
-  return false;
-}
-
 void end_hover(const Hotspot& h, const state::GameState& state) {
   if (h.answers_any_button())
     screen::show_status(screen::status_band);
@@ -57,7 +48,7 @@ Outcome run_hotspot(const Hotspot& h, RoomContext& ctx) {
   if (h.answers_any_button())
     while (ctx.mouse.buttons != 0) mouse::mouse_read(ctx.mouse);
   while (h.contains(ctx.mouse) && !ends_stay(h, ctx.mouse.buttons)) mouse::mouse_read(ctx.mouse);
-  if (!acts(h, ctx.mouse)) {
+  if (!hotspot_acts(h, ctx.mouse)) {
     end_hover(h, ctx.state);
     return Outcome::stay();
   }
@@ -133,6 +124,15 @@ bool second_group_bottom_row(const Room& room, MouseState& m, state::GameState& 
 }
 
 }  // namespace
+
+bool hotspot_acts(const Hotspot& h, const MouseState& m) {
+  switch (h.act) {
+    case ActRule::left_inside: return m.buttons == mouse::left_button && h.contains(m);
+    case ActRule::left: return m.buttons == mouse::left_button;
+    case ActRule::any_button: return m.buttons != 0;
+  }
+  return false;
+}
 
 text::PString idle_status(const state::GameState& state) { return text::concat(state.held_item(), " & "); }
 

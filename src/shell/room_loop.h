@@ -27,6 +27,9 @@ void run_second_group_room(const Room& room, state::GameState& state, std::int16
 void run_room_group(const RoomDirectory& rooms, state::GameState& state, std::int16_t& menu_result,
                     text::Bytes key);
 
+// Whether a hotspot acts on the reading that ended its stay loop, as its act rule says.
+bool hotspot_acts(const Hotspot& h, const mouse::MouseState& m);
+
 // The held item followed by " & ".
 text::PString idle_status(const state::GameState& state);
 // 48 blanks, then the idle status.

@@ -108,7 +108,7 @@ TEST(MouseDriver, AnAbsentDriverAnswersNothingPlausible) {
 // pointer to a cell or sets the buttons; the readings that follow all of them are listed.
 struct HostEvent {
   enum { move, buttons } kind;
-  int a, b;
+  int a = 0, b = 0;  // move: the cell; buttons: the word in a
 };
 struct Reading {
   std::uint16_t buttons;

@@ -67,8 +67,9 @@ std::optional<GameState> decode_save(pc::FileReader& file) {
     number = number * 10 + (*b - '0');
   }
   if (digits == 0 || number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+  // Reading ends at the line end: whatever follows it (a Ctrl-Z a copy tool appended, an
+  // editor's extra newline) is not the save's.
   if (!b || *b != '\r' || next_byte(file) != '\n') return std::nullopt;
-  if (next_byte(file) || file.failed()) return std::nullopt;  // nothing follows the line end
   if (number != checksum) return std::nullopt;
   return record;
 }

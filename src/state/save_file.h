@@ -28,7 +28,7 @@ std::string encode_save(text::Bytes name, const GameState& state);
 
 // Reads a whole save file and checks it. Only a file laid out exactly as encode_save lays
 // it out, with a matching checksum, gives a record; a damaged or unreadable one gives none.
-// Reading stops at the end of the file.
+// Reading stops at the line end after the checksum, or at the end of the file.
 std::optional<GameState> decode_save(pc::FileReader& file);
 
 }  // namespace state

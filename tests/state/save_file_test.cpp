@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "state/save_file.h"
@@ -75,6 +76,11 @@ TEST(SaveFile, TheLargestChecksumFits) {
   const std::string bytes = state::encode_save("", s);
   EXPECT_EQ(bytes.substr(bytes.size() - 9), "3186225\r\n");  // 49 slots of 255 times 255
   EXPECT_TRUE(decode(bytes));
+}
+
+TEST(SaveFile, ReadingStopsAtTheLineEnd) {
+  const std::string good = state::encode_save("Hra", a_game());
+  for (const char* after : {"\x1A", "\r\n", "\n", "x", "\xFF" "0\r\n"}) EXPECT_TRUE(decode(good + after)) << after;
 }
 
 }  // namespace

@@ -189,7 +189,6 @@ TEST(LoadGame, ADamagedSaveIsReportedAndTheGameStaysAsItWas) {
       {"no line end", good.substr(0, good.size() - 2)},
       {"CR without LF", good.substr(0, good.size() - 1)},
       {"LF alone", good.substr(0, good.size() - 2) + "\n"},
-      {"a byte after the line end", good + "x"},
       {"no separator", "Hra bez oddelovace 1234\r\n"},
       {"0 bytes", ""},
       {"1 byte", "\xFF"},

@@ -46,16 +46,17 @@ std::optional<GameState> decode_save(pc::FileReader& file) {
   if (!b) return std::nullopt;
 
   // Slots 0 to 48, each ended by the separator that opens the next; slot 49 must be empty,
-  // so its separator is followed directly by the checksum.
+  // so its separator is followed directly by the checksum. The checksum adds each stored
+  // byte and the shift as they are, not reduced to a character code: a file that stores a
+  // byte from EFh up sums more than its characters' codes.
   GameState record;
   std::int32_t checksum = 0;
   for (int slot = 0; slot < highest_slot; ++slot) {
     text::PString& text = record.slots[slot];
     while ((b = next_byte(file)) && *b != separator_byte) {
       if (text.size() == text::PString::capacity) return std::nullopt;
-      const char c = restored(*b);
-      text.push_back(c);
-      checksum += static_cast<std::uint8_t>(c);
+      text.push_back(restored(*b));
+      checksum += *b + character_shift;
     }
     if (!b) return std::nullopt;
   }

@@ -83,4 +83,27 @@ TEST(SaveFile, ReadingStopsAtTheLineEnd) {
   for (const char* after : {"\x1A", "\r\n", "\n", "x", "\xFF" "0\r\n"}) EXPECT_TRUE(decode(good + after)) << after;
 }
 
+// Stored bytes from EFh up give a character code below the shift (the sum wraps), but the
+// checksum adds byte and shift as they are.
+TEST(SaveFile, TheChecksumAddsStoredByteAndShiftUnreduced) {
+  struct Case {
+    char stored;
+    char character;
+    const char* checksum;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {'\xEE', '\xFF', "255", true},  {'\xEF', '\x00', "256", true}, {'\xEF', '\x00', "0", false},
+      {'\xFE', '\x0F', "271", true}, {'\xFE', '\x0F', "15", false},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = std::string(4, '\xFF') + c.stored + std::string(46, '\xFF') + c.checksum + "\r\n";
+    const auto record = decode(bytes);
+    ASSERT_EQ(record.has_value(), c.accepted) << c.checksum;
+    if (record) {
+      EXPECT_EQ(record->slots[3], std::string(1, c.character));
+    }
+  }
+}
+
 }  // namespace

@@ -23,12 +23,17 @@ inline constexpr int character_shift = 17;
 // "vrbol" + position + ".sav".
 std::string save_file_name(int position);
 
+// The longest file encode_save writes: the longest name, 50 separators each opening a full
+// slot of 255 bytes, the 7 digits of the largest checksum (50 x 255 x 255 = 3251250), CR LF.
+inline constexpr std::size_t longest_save = longest_save_name + 50 * (1 + 255) + 7 + 2;
+
 // The whole file for this name and state.
 std::string encode_save(text::Bytes name, const GameState& state);
 
 // Reads a whole save file and checks it. Only a file laid out exactly as encode_save lays
 // it out, with a matching checksum, gives a record; a damaged or unreadable one gives none.
-// Reading stops at the line end after the checksum, or at the end of the file.
+// Reading stops at the line end after the checksum, at the end of the file, or after
+// longest_save bytes: a file that goes on past that is damaged.
 std::optional<GameState> decode_save(pc::FileReader& file);
 
 }  // namespace state

@@ -106,4 +106,36 @@ TEST(SaveFile, TheChecksumAddsStoredByteAndShiftUnreduced) {
   }
 }
 
+// A stream of `length` name bytes that counts how many were taken from it.
+struct CountedStream {
+  std::size_t length = 0;
+  std::size_t served = 0;
+};
+
+ssize_t serve(void* cookie, char* buffer, std::size_t size) {
+  auto& stream = *static_cast<CountedStream*>(cookie);
+  const std::size_t n = std::min(size, stream.length - stream.served);
+  std::memset(buffer, 'n', n);
+  stream.served += n;
+  return static_cast<ssize_t>(n);
+}
+
+TEST(SaveFile, NoMoreThanTheLongestSaveIsRead) {
+  // The longest file the reader can accept: a name long enough to make up for the empty
+  // slot 49, then 49 full slots.
+  GameState full;
+  for (int slot = 0; slot < state::highest_slot; ++slot) full.slots[slot] = std::string(255, 'a');
+  const std::string longest = state::encode_save(std::string(20 + 255, 'n'), full);
+  ASSERT_EQ(longest.size(), state::longest_save);
+  EXPECT_TRUE(decode(longest));
+  EXPECT_FALSE(decode("n" + longest));
+
+  CountedStream stream{1 << 20};
+  std::FILE* file = ::fopencookie(&stream, "rb", {serve, nullptr, nullptr, nullptr});
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  pc::FileReader reader(file);
+  EXPECT_FALSE(state::decode_save(reader));
+  EXPECT_LE(stream.served, state::longest_save);
+}
+
 }  // namespace

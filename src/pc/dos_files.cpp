@@ -1,5 +1,6 @@
 #include "pc/dos_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -17,6 +18,16 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
+}
+
+// The mode a file created here gets: the old file's when it replaces one, otherwise what
+// an ordinary new file gets under the umask. mkstemp alone would leave every save 0600.
+mode_t mode_for(const fs::path& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -119,7 +130,7 @@ std::optional<FileWriter> DosFiles::create(std::string_view name) const {
   std::string pattern = (directory / ("." + std::string(name) + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return std::nullopt;
-  std::FILE* file = ::fdopen(fd, "wb");
+  std::FILE* file = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "wb") : nullptr;
   if (!file) {
     ::close(fd);
     ::unlink(pattern.c_str());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,43 @@ TEST_F(DosFilesTest, AFailedRenameIsReportedAndLeavesNothingBehind) {
   EXPECT_FALSE(writer->commit());
   EXPECT_TRUE(fs::is_directory(own / "vrbol2.sav" / "full"));
   EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
+}
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST_F(DosFilesTest, AWrittenFileKeepsTheOldModeOrGetsTheUsualOne) {
+  struct Case {
+    const char* what;
+    mode_t old_mode;  // 0: no old file
+    mode_t umask;
+    mode_t expected;
+  };
+  const Case cases[] = {
+      {"over a shared file", 0664, 077, 0664},
+      {"over a private file", 0600, 022, 0600},
+      {"over a read-only file", 0444, 022, 0444},
+      {"a new file", 0, 022, 0644},
+      {"a new file under a strict umask", 0, 027, 0640},
+  };
+  for (const Case& c : cases) {
+    fs::remove(own / "vrbol1.sav");
+    if (c.old_mode) {
+      put(own / "vrbol1.sav", "old");
+      fs::permissions(own / "vrbol1.sav", static_cast<fs::perms>(c.old_mode));
+    }
+    const mode_t saved = ::umask(c.umask);
+    pc::DosFiles files({own});
+    auto writer = files.create("vrbol1.sav");
+    writer->write("new");
+    const bool committed = writer->commit();
+    ::umask(saved);
+    EXPECT_TRUE(committed) << c.what;
+    EXPECT_EQ(mode_of(own / "vrbol1.sav"), c.expected) << c.what;
+  }
 }
 
 }  // namespace

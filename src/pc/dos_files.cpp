@@ -1,9 +1,11 @@
 #include "pc/dos_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 namespace pc {
@@ -28,6 +30,16 @@ mode_t mode_for(const fs::path& target) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// Makes a rename in `directory` survive a power cut. A file system that cannot sync a
+// directory (EINVAL) keeps its entries by other means.
+bool sync_directory(const fs::path& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return synced;
 }
 
 }  // namespace
@@ -78,7 +90,7 @@ bool FileWriter::commit() {
   std::error_code error;
   if (ok_ && closed) {
     fs::rename(temporary_, target_, error);
-    if (!error) return true;
+    if (!error) return sync_directory(target_.parent_path());
   }
   fs::remove(temporary_, error);
   return false;

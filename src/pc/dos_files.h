@@ -48,8 +48,9 @@ class FileWriter {
   ~FileWriter();  // abandons an uncommitted file
 
   void write(std::string_view bytes);
-  // Flushes, syncs and renames over the target. False if anything failed; the old file
-  // is then untouched and the temporary file gone.
+  // Flushes, syncs, renames over the target and syncs the directory, so that once this
+  // says true no power cut brings the old file back. False if anything failed; before the
+  // rename that leaves the old file untouched and the temporary file gone.
   bool commit();
 
  private:

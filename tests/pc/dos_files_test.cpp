@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,6 +7,22 @@
 #include <random>
 
 #include "pc/dos_files.h"
+
+// Every fsync of a directory, with what its file `watched` held at that moment.
+namespace {
+std::filesystem::path watched;
+std::vector<std::string> synced_directory_saw;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && !watched.empty()) {
+    std::ifstream in(watched, std::ios::binary);
+    synced_directory_saw.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return real(fd);
+}
 
 namespace {
 
@@ -92,6 +109,18 @@ TEST_F(DosFilesTest, AFailedRenameIsReportedAndLeavesNothingBehind) {
   EXPECT_FALSE(writer->commit());
   EXPECT_TRUE(fs::is_directory(own / "vrbol2.sav" / "full"));
   EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
+}
+
+TEST_F(DosFilesTest, TheRenameIsSyncedToDisk) {
+  put(own / "vrbol1.sav", "old");
+  watched = own / "vrbol1.sav";
+  synced_directory_saw.clear();
+  pc::DosFiles files({own});
+  auto writer = files.create("vrbol1.sav");
+  writer->write("new");
+  EXPECT_TRUE(writer->commit());
+  watched.clear();
+  EXPECT_EQ(synced_directory_saw, std::vector<std::string>{"new"});  // synced after the rename
 }
 
 mode_t mode_of(const fs::path& p) {

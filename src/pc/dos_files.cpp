@@ -42,6 +42,18 @@ bool sync_directory(const fs::path& directory) {
   return synced;
 }
 
+// A file being written is "." + its name + "." + six letters or digits from mkstemp.
+std::string temporary_pattern(std::string_view name) { return "." + std::string(name) + ".XXXXXX"; }
+
+bool is_temporary_of(std::string_view candidate, std::string_view name) {
+  const std::string pattern = temporary_pattern(name);
+  if (candidate.size() != pattern.size() || candidate.substr(0, pattern.size() - 6) != pattern.substr(0, pattern.size() - 6))
+    return false;
+  for (char c : candidate.substr(pattern.size() - 6))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 }  // namespace
 
 bool is_plain_file_name(std::string_view name) {
@@ -139,7 +151,7 @@ std::optional<FileWriter> DosFiles::create(std::string_view name) const {
   if (!is_plain_file_name(name)) return std::nullopt;
   const fs::path& directory = game_directory();
   fs::path target = match_in(directory, name).value_or(directory / std::string(name));
-  std::string pattern = (directory / ("." + std::string(name) + ".XXXXXX")).string();
+  std::string pattern = (directory / temporary_pattern(name)).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return std::nullopt;
   std::FILE* file = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "wb") : nullptr;
@@ -149,6 +161,15 @@ std::optional<FileWriter> DosFiles::create(std::string_view name) const {
     return std::nullopt;
   }
   return FileWriter(std::move(target), fs::path(pattern), file);
+}
+
+void DosFiles::remove_unfinished_writes(std::string_view name) const {
+  std::error_code error;
+  for (fs::directory_iterator it(game_directory(), error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (is_temporary_of(it->path().filename().string(), name) && it->is_regular_file(ignored))
+      fs::remove(it->path(), ignored);
+  }
 }
 
 }  // namespace pc

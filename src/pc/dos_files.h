@@ -72,6 +72,10 @@ class DosFiles {
   // case); nullopt if it cannot even be created.
   std::optional<FileWriter> create(std::string_view name) const;
 
+  // Removes what a run killed in the middle of writing `name` left in the game directory:
+  // create's hidden temporary files for that name, and nothing else.
+  void remove_unfinished_writes(std::string_view name) const;
+
   const std::filesystem::path& game_directory() const { return directories_.front(); }
 
  private:

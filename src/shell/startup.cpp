@@ -3,6 +3,7 @@
 #include "pc/machine.h"
 #include "screen/text_screen.h"
 #include "shell/new_game.h"
+#include "state/save_load.h"
 
 namespace shell {
 
@@ -39,6 +40,7 @@ void detect_mouse(mouse::MouseState& reading) {
 }
 
 void start_up(Game& game) {
+  state::remove_unfinished_saves();
   detect_mouse(game.mouse);
   mouse::mouse_limit(0, 0, 79, 24);
   run_font_loader(" /f:7");

@@ -1,4 +1,4 @@
-// Start-up: make sure a mouse driver answers, confine the pointer, load the Czech font,
+// Start-up: tidy away unfinished saves, make sure a mouse driver answers, confine the pointer, load the Czech font,
 // then the new game. Also the font-loader run and the two ways the game ends.
 #pragma once
 

@@ -117,4 +117,8 @@ void load_game(GameState& state) {
     report_damaged_save();
 }
 
+void remove_unfinished_saves() {
+  for (int n = 1; n <= save_positions; ++n) pc::machine().files().remove_unfinished_writes(save_file_name(n));
+}
+
 }  // namespace state

@@ -10,4 +10,7 @@ namespace state {
 void save_game(const GameState& state);
 void load_game(GameState& state);
 
+// Removes what saves cut short by a kill left behind; the game does this when it starts.
+void remove_unfinished_saves();
+
 }  // namespace state

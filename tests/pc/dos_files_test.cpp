@@ -160,4 +160,19 @@ TEST_F(DosFilesTest, AWrittenFileKeepsTheOldModeOrGetsTheUsualOne) {
   }
 }
 
+TEST_F(DosFilesTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
+  const char* stale[] = {".vrbol1.sav.Ab12Cd", ".vrbol1.sav.000000"};
+  const char* kept[] = {"vrbol1.sav", ".vrbol1.sav.Ab12C", ".vrbol1.sav.Ab-2Cd", ".vrbol1.sav.Ab12Cde",
+                        ".vrbol2.sav.Ab12Cd", ".VRBOL1.SAV.Ab12Cd", "vrbol1.sav.Ab12Cd", ".vrbol1.sav"};
+  for (const char* name : stale) put(own / name, "half");
+  for (const char* name : kept) put(own / name, "mine");
+  fs::create_directories(own / ".vrbol1.sav.Dir123");
+  put(shipped / ".vrbol1.sav.Ab12Cd", "not ours to tidy");
+  pc::DosFiles({own, shipped}).remove_unfinished_writes("vrbol1.sav");
+  for (const char* name : stale) EXPECT_FALSE(fs::exists(own / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(own / name)) << name;
+  EXPECT_TRUE(fs::is_directory(own / ".vrbol1.sav.Dir123"));
+  EXPECT_TRUE(fs::exists(shipped / ".vrbol1.sav.Ab12Cd"));
+}
+
 }  // namespace

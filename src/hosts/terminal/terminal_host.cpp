@@ -20,9 +20,8 @@
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
 #include "hosts/terminal/cursor_addressing.h"
-#include "hosts/terminal/key_input.h"
+#include "hosts/terminal/input_decoder.h"
 #include "hosts/terminal/last_screen.h"
-#include "hosts/terminal/mouse_buttons.h"
 #include "hosts/terminal/screen_cells.h"
 #include "hosts/terminal/signal_watch.h"
 #include "hosts/terminal/size_notice.h"
@@ -101,8 +100,7 @@ class TerminalHost final : public pc::Host {
 
  private:
   bool take_input(pc::InputSink& sink);
-  bool read_input(pc::InputSink* sink);
-  void deliver_buttons(pc::InputSink& sink);
+  bool read_input(pc::InputSink* sink) { return input_.read(sink); }
   void handle_signals();
   void block_for_input(int milliseconds);
   void enter_screen();
@@ -123,8 +121,7 @@ class TerminalHost final : public pc::Host {
   bool closing_ = false;
   bool too_small_ = false;
   bool sounding_ = false;
-  MouseButtons buttons_;
-  std::uint16_t delivered_buttons_ = 0;
+  InputDecoder input_;
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
@@ -143,22 +140,11 @@ TerminalHost::TerminalHost() {
     const char* term = std::getenv("TERM");
     throw std::runtime_error(std::string("cannot start curses on this terminal (TERM=") + (term ? term : "") + ")");
   }
-  cbreak();  // Ctrl-C and Ctrl-Z stay signals
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  set_escdelay(25);
-  for (const KeySequence& k : common_key_sequences())
-    if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
+  mouse_ = prepare_input();
   if (has_colors()) start_color();
   depth_ = colour_depth(has_colors(), COLORS, COLOR_PAIRS);
   for (const PairColours& p : colour_pairs(depth_))
     init_pair(static_cast<short>(p.pair), static_cast<short>(p.foreground), static_cast<short>(p.background));
-  mouseinterval(0);  // presses and releases as they come (a pair read at once is still a click)
-  mouse_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
   alternate_screen_ = !capability("smcup").empty();
   install_crash_guard(std::string(mouse_ ? all_mouse_off : "") + "\x1b[0m" + capability("cnorm") + capability("rmcup"),
                       shell_modes);
@@ -254,53 +240,21 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
   if (too_small_) {
     // The game is paused: input is read and dropped. Buttons pressed meanwhile were
     // pressed on the notice, not on the game; those let go are up for the game too.
-    const std::uint16_t held_before = buttons_.word();
+    MouseButtons& buttons = input_.buttons();
+    const std::uint16_t held_before = buttons.word();
     while (too_small_) {
       read_input(nullptr);
       block_for_input(delay_slice_ms);
       handle_signals();
     }
     read_input(nullptr);  // what came before the terminal grew was meant for the notice too
-    buttons_.ignore(static_cast<std::uint16_t>(buttons_.word() & ~held_before));
-    if (buttons_.word() != delivered_buttons_) {
-      deliver_buttons(sink);
+    buttons.ignore(static_cast<std::uint16_t>(buttons.word() & ~held_before));
+    if (buttons.word() != input_.delivered_buttons()) {
+      input_.deliver_buttons(sink);
       delivered = true;
     }
   }
   return read_input(&sink) || delivered;
-}
-
-// Reads everything that has come; hands it to `sink` unless that is null. True when
-// anything reached the sink.
-bool TerminalHost::read_input(pc::InputSink* sink) {
-  bool delivered = false;
-  wint_t c = 0;
-  for (int got; (got = wget_wch(stdscr, &c)) != ERR;) {
-    if (got == KEY_CODE_YES && c == KEY_MOUSE) {
-      MEVENT event{};
-      if (getmouse(&event) != OK) continue;
-      const ButtonChanges changes = buttons_.update(event.bstate);
-      if (sink == nullptr) continue;
-      sink->pointer_moved(event.x * 8, event.y * 8);
-      for (int k = 0; k < changes.count; ++k) {
-        delivered_buttons_ = changes.words[k];
-        sink->buttons_changed(delivered_buttons_);
-      }
-      delivered = true;
-      continue;
-    }
-    const KeyBytes key = got == KEY_CODE_YES ? bytes_for_function_key(static_cast<int>(c))
-                                             : bytes_for_character(static_cast<char32_t>(c));
-    if (sink == nullptr) continue;
-    for (int k = 0; k < key.count; ++k) sink->key_typed(key.bytes[k]);
-    delivered |= key.count > 0;
-  }
-  return delivered;
-}
-
-void TerminalHost::deliver_buttons(pc::InputSink& sink) {
-  delivered_buttons_ = buttons_.word();
-  sink.buttons_changed(delivered_buttons_);
 }
 
 void TerminalHost::handle_signals() {

@@ -1,0 +1,47 @@
+// Bytes a terminal sends, through curses and the host's decoder, as the PC receives them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hosts/terminal/fed_input.h"
+
+namespace {
+
+using namespace hosts::terminal;
+
+// Everything the PC received, one line per event.
+class Received final : public pc::InputSink {
+ public:
+  void pointer_moved(int x, int y) override { text += "at " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+  void buttons_changed(std::uint16_t buttons) override { text += "buttons " + std::to_string(buttons) + "\n"; }
+  void key_typed(std::uint8_t byte) override { text += "key " + std::to_string(byte) + "\n"; }
+  std::string text;
+};
+
+std::string decoded(const char* term, const std::string& bytes) {
+  InputDecoder decoder;
+  Received received;
+  EXPECT_TRUE(decode_fed_input(term, bytes, decoder, received)) << term;
+  return received.text;
+}
+
+TEST(TerminalDecoder, KeysAndMouseReportsInBothForms) {
+  struct Case {
+    const char* term;
+    std::string bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"xterm-256color", "a\x1b[A\r", "key 97\nkey 0\nkey 72\nkey 13\n"},
+      {"xterm-256color", "\x1b[<2;11;6M", "at 80 40\nbuttons 2\n"},
+      {"xterm-256color", "\x1b[<35;1;1M", "at 0 0\n"},
+      // X10 form: button, column and row each 32 plus their value, 1-based.
+      {"xterm-r6", "\x1b[M +,", "at 80 88\nbuttons 1\n"},
+      // A coordinate beyond any terminal's size stops at the largest cell a terminal has.
+      {"xterm-256color", "\x1b[<35;300000000;2000000000M", "at 524280 524280\n"},
+      {"xterm-256color", "\x1b[<35;268435457;1M", "at 524280 0\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decoded(c.term, c.bytes), c.expected) << c.bytes.substr(1);
+}
+
+}  // namespace

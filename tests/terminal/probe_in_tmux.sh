@@ -156,17 +156,24 @@ screen | grep -qF "←]2;PWNED•←[2J←[?1003l" || fail "the last screen is g
 [[ "$(flag pane_title)" != PWNED ]] || fail "the last screen reached the terminal as control bytes"
 expect_terminal_restored
 
-# Signals from outside end the program with the terminal restored.
-for signal in TERM HUP INT; do
+# Signals from outside end the program with the terminal restored, also while curses
+# waits for the rest of a mouse report that never comes.
+for signal in TERM HUP INT QUIT; do
+  for pending in "" $'\e[<0;1'; do
+    launch "$probe"
+    wait_until row_starts 1 "font builtin"
+    raw "$pending"
+    sleep 0.1
+    kill -"$signal" "$(program_pid)"
+    expect_terminal_restored
+  done
+done
+for key in C-c 'C-\'; do
   launch "$probe"
   wait_until row_starts 1 "font builtin"
-  kill -"$signal" "$(program_pid)"
+  keys "$key"
   expect_terminal_restored
 done
-launch "$probe"
-wait_until row_starts 1 "font builtin"
-keys C-c
-expect_terminal_restored
 
 # A crash, or a fatal signal, still gives the terminal back.
 launch "$probe"

@@ -9,7 +9,8 @@
 namespace hosts::terminal {
 namespace {
 
-constexpr int watched[5] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH};
+constexpr int watched[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH};
+constexpr int watched_count = sizeof watched / sizeof watched[0];
 
 volatile sig_atomic_t close_flag = 0, suspend_flag = 0, resize_flag = 0;
 int wake_fd = -1;
@@ -24,11 +25,14 @@ void on_signal(int signal) {
   errno = saved_errno;
 }
 
+// A signal that ends the game interrupts a blocking read: curses, in the middle of a mouse
+// report, waits in read() for the rest, and a restarted read would keep waiting for input
+// that may never come. The others restart what they interrupt.
 void install(int signal, struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = on_signal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = signal == SIGTSTP || signal == SIGWINCH ? SA_RESTART : 0;
   sigaction(signal, &action, previous);
 }
 
@@ -42,11 +46,11 @@ SignalWatch::SignalWatch() {
   close_flag = 0;
   suspend_flag = 0;
   resize_flag = 0;
-  for (int k = 0; k < 5; ++k) install(watched[k], &previous_[k]);
+  for (int k = 0; k < watched_count; ++k) install(watched[k], &previous_[k]);
 }
 
 SignalWatch::~SignalWatch() {
-  for (int k = 0; k < 5; ++k) sigaction(watched[k], &previous_[k], nullptr);
+  for (int k = 0; k < watched_count; ++k) sigaction(watched[k], &previous_[k], nullptr);
   close(wake_fd);
   close(read_fd_);
   wake_fd = -1;

@@ -9,7 +9,7 @@ namespace hosts::terminal {
 class SignalWatch {
  public:
   struct Pending {
-    bool close = false;    // SIGINT, SIGTERM, SIGHUP
+    bool close = false;    // SIGINT, SIGTERM, SIGHUP, SIGQUIT
     bool suspend = false;  // SIGTSTP
     bool resize = false;   // SIGWINCH
   };
@@ -28,7 +28,7 @@ class SignalWatch {
 
  private:
   int read_fd_ = -1;
-  struct sigaction previous_[5]{};
+  struct sigaction previous_[6]{};
 };
 
 }  // namespace hosts::terminal

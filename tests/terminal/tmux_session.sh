@@ -89,6 +89,7 @@ expect_terminal_restored() {
   [[ "$(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_button_flag)$(flag mouse_sgr_flag)" == 0000 ]] ||
     fail "mouse reporting still on"
   [[ "$(flag cursor_flag)" == 1 ]] || fail "cursor still hidden"
+  [[ "$(flag keypad_cursor_flag)$(flag keypad_flag)" == 00 ]] || fail "keypad mode still on"
   t send-keys -t test -l "stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon|isig)' | tr '\n' ' '; echo"
   t send-keys -t test Enter
   wait_until screen_has "isig icanon echo"

@@ -1,6 +1,7 @@
 // A program that crashes while curses holds the terminal would leave it without echo, on
-// the alternate screen and reporting the mouse. The guard puts the terminal back from the
-// signal handler (a write and tcsetattr are safe there), then lets the crash go on.
+// the alternate screen, in keypad mode and reporting the mouse. The guard puts the terminal
+// back from the signal handler (a write and tcsetattr are safe there), then lets the crash
+// go on.
 #pragma once
 
 #include <termios.h>

@@ -146,7 +146,8 @@ TerminalHost::TerminalHost() {
   for (const PairColours& p : colour_pairs(depth_))
     init_pair(static_cast<short>(p.pair), static_cast<short>(p.foreground), static_cast<short>(p.background));
   alternate_screen_ = !capability("smcup").empty();
-  install_crash_guard(std::string(mouse_ ? all_mouse_off : "") + "\x1b[0m" + capability("cnorm") + capability("rmcup"),
+  install_crash_guard(std::string(mouse_ ? all_mouse_off : "") + "\x1b[0m" + capability("cnorm") + capability("rmkx") +
+                          capability("rmcup"),
                       shell_modes);
   erase();
   enter_screen();

@@ -145,4 +145,43 @@ TEST(ImportAns, WarnsAboutWhatTheScreenCannotHold) {
   EXPECT_EQ(wide.picture.at(0, 1), blank);
 }
 
+std::string repeated(const std::string& s, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += s;
+  return out;
+}
+
+TEST(ImportAns, TheCursorStaysBoundedWhateverTheMovesAdd) {
+  struct Case {
+    const char* what;
+    std::string ans;
+    int column, row;
+    Cell cell;
+  };
+  const std::string far_down = repeated("\x1b[9999B", 230'000);  // past 2^31 rows in all
+  const Case cases[] = {
+      {"drawn after moving past any row count", "a" + far_down + "x\x1b[Hb", 0, 0, {'b', 7, 0, false}},
+      {"what is below the screen is cut off", "a" + far_down + "x", 1, 0, blank},
+      {"erasing below a cursor far down keeps the screen", "abc" + repeated("\x1b[9999B", 3000) + "\x1b[J", 0, 0,
+       {'a', 7, 0, false}},
+      {"up past the top stops there", "\x1b[5B\x1b[9999Ax", 0, 0, {'x', 7, 0, false}},
+      {"back past the left edge stops there", "ab\x1b[9999Dx", 0, 0, {'x', 7, 0, false}},
+      {"a position past the edge stops there", "\x1b[3;9999Hx", 79, 2, {'x', 7, 0, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto art = picture::import_ans(bytes(c.ans));
+    EXPECT_EQ(art.picture.at(c.column, c.row), c.cell);
+  }
+}
+
+TEST(Import, FilesThatAreNoTextModeArtAreRefused) {
+  EXPECT_THROW(picture::import_ans(bytes(std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10))), picture::NotTextArt);
+  for (std::uint8_t data_type : {2, 3, 4, 6, 7, 8}) {
+    const auto file = with_sauce(bytes("art"), data_type, 0, 80);
+    EXPECT_THROW(picture::import_ans(file), picture::NotTextArt) << int{data_type};
+    EXPECT_THROW(picture::import_bin(file), picture::NotTextArt) << int{data_type};
+  }
+}
+
 }  // namespace

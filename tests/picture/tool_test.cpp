@@ -249,4 +249,16 @@ TEST_F(Tool, ImportWritesASourceThatCompiles) {
   EXPECT_EQ(read("art.obr"), bin);
 }
 
+TEST_F(Tool, FilesThatAreNoTextModeArtAreRefused) {
+  std::string record(128, ' ');
+  record.replace(0, 7, "SAUCE00");
+  record[104] = 0;
+  record[94] = 2;  // a bitmap
+  write("bitmap.ans", "art\x1a" + record);
+  const Outcome refused = run("import bitmap.ans");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("no text-mode art"), std::string::npos) << refused.err;
+  EXPECT_TRUE(refused.out.empty());
+}
+
 }  // namespace

@@ -76,7 +76,12 @@ int import(const Arguments& args) {
   if (extension != ".bin" && extension != ".ans") throw UsageError("import reads .bin and .ans files");
 
   const auto file = read_file(in);
-  Imported art = extension == ".bin" ? import_bin(file) : import_ans(file);
+  Imported art;
+  try {
+    art = extension == ".bin" ? import_bin(file) : import_ans(file);
+  } catch (const NotTextArt& e) {
+    throw InputError(in.string() + ": not imported: " + e.what());
+  }
   art.picture.name = in.stem().string() + ".obr";
   art.picture.comments.insert(art.picture.comments.begin(), "Imported from " + in.filename().string() + ".");
   for (const std::string& w : art.warnings) warn(in.string() + ": " + w);

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::uint8_t sauce_character = 1;  // DataType of ANSI (and other character) art
 constexpr std::uint8_t escape = 0x1B, end_of_file = 0x1A;
+// Rows below this one are all alike: off the screen. The cursor stops here, so no count of
+// moves can overflow it.
+constexpr int deepest_row = 100'000;
 
 // ANSI numbers colours red-green-blue from bit 0; the VGA blue-green-red.
 constexpr std::uint8_t vga_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -33,8 +36,13 @@ void warn_cut(int width, int height, Imported& out) {
     out.warnings.push_back("the art has " + std::to_string(height) + " rows; only the first 25 are kept");
 }
 
+// The art without its SAUCE record; refused when the record says it is no text-mode art.
 std::span<const std::uint8_t> content_of(std::span<const std::uint8_t> file, const std::optional<Sauce>& sauce) {
-  return sauce ? file.first(sauce->content_size) : file;
+  if (!sauce) return file;
+  if (sauce->data_type != 0 && sauce->data_type != sauce_character && sauce->data_type != sauce_binary_text)
+    throw NotTextArt("its SAUCE record says it is no text-mode art (data type " + std::to_string(sauce->data_type) +
+                     ")");
+  return file.first(sauce->content_size);
 }
 
 // The ANSI terminal that the art was drawn for, painting into the picture.
@@ -43,11 +51,7 @@ class Terminal {
   Terminal(Picture& picture, int width) : picture_(picture), width_(width) {}
 
   void print(std::uint8_t byte) {
-    if (pending_wrap_) {
-      column_ = 0;
-      ++row_;
-      pending_wrap_ = false;
-    }
+    if (pending_wrap_) move_to(0, row_ + 1);
     put(column_, row_, {byte, shown_foreground(), shown_background(), blink_});
     if (column_ + 1 < width_) {
       ++column_;
@@ -63,12 +67,12 @@ class Terminal {
       return i < params.size() && params[i] > 0 ? params[i] : fallback;
     };
     switch (final) {
-      case 'A': move_to(column_, std::max(0, row_ - param(0, 1))); break;
+      case 'A': move_to(column_, row_ - param(0, 1)); break;
       case 'B': move_to(column_, row_ + param(0, 1)); break;
-      case 'C': move_to(std::min(width_ - 1, column_ + param(0, 1)), row_); break;
-      case 'D': move_to(std::max(0, column_ - param(0, 1)), row_); break;
+      case 'C': move_to(column_ + param(0, 1), row_); break;
+      case 'D': move_to(column_ - param(0, 1), row_); break;
       case 'H':
-      case 'f': move_to(std::min(width_ - 1, param(1, 1) - 1), param(0, 1) - 1); break;
+      case 'f': move_to(param(1, 1) - 1, param(0, 1) - 1); break;
       case 's': saved_column_ = column_, saved_row_ = row_; break;
       case 'u': move_to(saved_column_, saved_row_); break;
       case 'J': erase_display(param(0, 0)); break;
@@ -98,16 +102,20 @@ class Terminal {
   void blank(int column, int row) {
     if (column < columns && row < rows) picture_.at(column, row) = {' ', shown_foreground(), shown_background(), false};
   }
+  // Every move ends inside the art's width and above the deepest row, whatever it asked for.
   void move_to(int column, int row) {
-    column_ = column;
-    row_ = row;
+    column_ = std::clamp(column, 0, width_ - 1);
+    row_ = std::clamp(row, 0, deepest_row);
     pending_wrap_ = false;
   }
 
   void erase_display(int mode) {
-    const int here = row_ * columns + column_;
-    for (int k = 0; k < cell_count; ++k)
-      if (mode == 2 || (mode == 0 && k >= here) || (mode == 1 && k <= here)) blank(k % columns, k / columns);
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        const bool after = row > row_ || (row == row_ && column >= column_);
+        const bool before = row < row_ || (row == row_ && column <= column_);
+        if (mode == 2 || (mode == 0 && after) || (mode == 1 && before)) blank(column, row);
+      }
     if (mode == 2) move_to(0, 0);  // as ANSI.SYS does, which much art expects
   }
   void erase_line(int mode) {
@@ -182,6 +190,7 @@ Imported import_ans(std::span<const std::uint8_t> file) {
   for (std::size_t i = 0; i < content.size(); ++i) {
     const std::uint8_t b = content[i];
     if (b == end_of_file) break;
+    if (b == 0) throw NotTextArt("it holds NUL bytes, as binary files do; ANSI art is text");
     if (b == '\r') {
       terminal.carriage_return();
     } else if (b == '\n') {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,21 @@ struct Imported {
   std::vector<std::string> warnings;  // what did not fit the game's screen
 };
 
+// A file that is no text-mode art at all: a SAUCE record says it is something else, or an
+// ANSI file holds binary data.
+class NotTextArt : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A raw screen image: character and attribute per cell, rows of 80 cells (or of the width
 // its SAUCE record gives), cut to 80x25.
 Imported import_bin(std::span<const std::uint8_t> file);
 
 // ANSI art: text with SGR colours (bold brightens the foreground), blink, cursor moves,
 // erasing, and the optional SAUCE record at the end. Lines wrap after the last column of
-// the art's width (80 unless SAUCE says otherwise); what lies outside 80x25 is cut off.
+// the art's width (80 unless SAUCE says otherwise); the cursor never leaves that width,
+// and what lies outside 80x25 is cut off.
 Imported import_ans(std::span<const std::uint8_t> file);
 
 }  // namespace picture

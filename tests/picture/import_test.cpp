@@ -184,4 +184,12 @@ TEST(Import, FilesThatAreNoTextModeArtAreRefused) {
   }
 }
 
+TEST(Import, SauceNotesAreSingleLinesOfGlyphs) {
+  auto file = with_sauce(bytes("x"), 1, 1, 80, {"one\ntwo\r", "\x87" "ek"});
+  file[file.size() - 128 + 7] = '\n';  // the title starts with a line break
+  const auto art = picture::import_ans(file);
+  EXPECT_EQ(art.picture.comments,
+            (std::vector<std::string>{"kola by Jana (Trida 3.B)", "one two", "\xC4\x8D" "ek"}));  // 87h is č
+}
+
 }  // namespace

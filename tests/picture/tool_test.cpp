@@ -249,10 +249,19 @@ TEST_F(Tool, ImportWritesASourceThatCompiles) {
   EXPECT_EQ(read("art.obr"), bin);
 }
 
-TEST_F(Tool, FilesThatAreNoTextModeArtAreRefused) {
+TEST_F(Tool, ImportedNotesMakeASourceAndOtherFilesAreRefused) {
   std::string record(128, ' ');
   record.replace(0, 7, "SAUCE00");
+  record.replace(7, 13, "Skola\ncomment");
+  record[94] = 1;
   record[104] = 0;
+  write("notes.ans", "art\x1a" + record);
+  const Outcome r = run("import notes.ans");
+  ASSERT_EQ(r.status, 0) << r.err;
+  write("notes.pic", r.out);
+  const Outcome compiled = run("compile notes.pic notes.obr");
+  EXPECT_EQ(compiled.status, 0) << compiled.err;
+
   record[94] = 2;  // a bitmap
   write("bitmap.ans", "art\x1a" + record);
   const Outcome refused = run("import bitmap.ans");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "picture/glyphs.h"
 #include "picture/sauce.h"
 
 namespace picture {
@@ -18,13 +19,30 @@ constexpr int deepest_row = 100'000;
 // ANSI numbers colours red-green-blue from bit 0; the VGA blue-green-red.
 constexpr std::uint8_t vga_colour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// A SAUCE field as one line of a source comment: its bytes as the glyphs the art's own bytes
+// show, a line break or other control byte as a blank, no blanks around it.
+std::string note(const std::string& field) {
+  std::string out;
+  for (char c : field) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b < 0x20 || b == 0x7F)
+      out += ' ';
+    else if (b < 0x80)
+      out += c;
+    else
+      append_glyph(out, b);
+  }
+  const auto first = out.find_first_not_of(' ');
+  return first == std::string::npos ? "" : out.substr(first, out.find_last_not_of(' ') + 1 - first);
+}
+
 void take_sauce_notes(const std::optional<Sauce>& sauce, Imported& out) {
   if (!sauce) return;
   std::string credit = sauce->title;
   if (!sauce->author.empty()) credit += (credit.empty() ? "by " : " by ") + sauce->author;
   if (!sauce->group.empty()) credit += " (" + sauce->group + ")";
-  if (!credit.empty()) out.picture.comments.push_back(credit);
-  for (const std::string& c : sauce->comments) out.picture.comments.push_back(c);
+  if (!credit.empty()) out.picture.comments.push_back(note(credit));
+  for (const std::string& c : sauce->comments) out.picture.comments.push_back(note(c));
   if (sauce->ice_colours)
     out.warnings.push_back("the art uses bright backgrounds (iCE colours); the game shows them as blinking");
 }

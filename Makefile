@@ -3,15 +3,18 @@
 # make play: install what is missing, build the game and start it in the terminal.
 # make install: build and install (PREFIX, DESTDIR); never installs packages.
 # make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
+# make fuzz: build the fuzz targets (clang) and run each for FUZZ_SECONDS.
 BUILD ?= build
 SANITIZED ?= build-sanitize
 CLANG_BUILD ?= build-clang
 CLANG ?= clang++-14
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DEB ?= build-deb
 
-.PHONY: all deps build test play install deb clean contact-sheet room-pictures
+.PHONY: all deps build test play install deb clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
 
 all: build
 
@@ -32,6 +35,18 @@ test: deps
 	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-regressions
+
+# The fuzz targets, and every one run once over its seeds and regression inputs.
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DVRBOL_FUZZ=ON -DCMAKE_CXX_COMPILER=$(CLANG) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz-regressions: fuzz-build
+	@ctest --test-dir $(FUZZ_BUILD) -L fuzz --output-on-failure -j $(JOBS)
+
+fuzz: fuzz-build
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/campaign.sh $(FUZZ_BUILD)
 
 # The game alone, its compiler output kept in a log that is shown only when it fails.
 play:
@@ -63,4 +78,4 @@ deb:
 	@ls $(DEB)/*.deb
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZED) $(CLANG_BUILD)
+	@rm -rf $(BUILD) $(SANITIZED) $(CLANG_BUILD) $(FUZZ_BUILD)

@@ -19,9 +19,11 @@ class Received final : public pc::InputSink {
 };
 
 std::string decoded(const char* term, const std::string& bytes) {
+  FedTerminal terminal(term);
+  EXPECT_TRUE(terminal.ready()) << term;
   InputDecoder decoder;
   Received received;
-  EXPECT_TRUE(decode_fed_input(term, bytes, decoder, received)) << term;
+  terminal.feed(bytes, decoder, received);
   return received.text;
 }
 
@@ -34,6 +36,9 @@ TEST(TerminalDecoder, KeysAndMouseReportsInBothForms) {
   const Case cases[] = {
       {"xterm-256color", "a\x1b[A\r", "key 97\nkey 0\nkey 72\nkey 13\n"},
       {"xterm-256color", "\x1b[<2;11;6M", "at 80 40\nbuttons 2\n"},
+      {"xterm-256color", "\x1b[<0;11;6M\x1b[<0;11;6m", "at 80 40\nbuttons 1\nbuttons 0\n"},
+      // A report cut short ends the reading rather than waiting for its rest.
+      {"xterm-256color", "\x1b[<0;1", "at 0 0\n"},
       {"xterm-256color", "\x1b[<35;1;1M", "at 0 0\n"},
       // X10 form: button, column and row each 32 plus their value, 1-based.
       {"xterm-r6", "\x1b[M +,", "at 80 88\nbuttons 1\n"},

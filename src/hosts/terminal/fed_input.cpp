@@ -1,42 +1,53 @@
 #include "hosts/terminal/fed_input.h"
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 
 namespace hosts::terminal {
-namespace {
 
-// The bytes as a file that reads to its end and then reports the end, as a terminal that
-// was closed would.
-std::FILE* file_holding(std::string_view bytes) {
-  const int fd = ::memfd_create("fed-input", MFD_CLOEXEC);
-  if (fd < 0) return nullptr;
-  if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::lseek(fd, 0, SEEK_SET) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
-  return ::fdopen(fd, "rb");
+// A pipe that never blocks stands for the terminal: once it is empty a read fails as one of
+// a terminal with nothing more to say does, also in the middle of a mouse report.
+FedTerminal::FedTerminal(const char* term) {
+  int fds[2];
+  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) return;
+  write_fd_ = fds[1];
+  in_ = ::fdopen(fds[0], "rb");
+  if (in_ == nullptr) ::close(fds[0]);
+  out_ = std::fopen("/dev/null", "wb");
+  if (in_ == nullptr || out_ == nullptr) return;
+  screen_ = newterm(term, out_, in_);
+  if (screen_ == nullptr) return;
+  SCREEN* previous = set_term(screen_);
+  prepare_input();
+  set_escdelay(0);  // every byte is there at once: a lone Esc has nothing to wait for
+  set_term(previous);
 }
 
-}  // namespace
-
-bool decode_fed_input(const char* term, std::string_view bytes, InputDecoder& decoder, pc::InputSink& sink) {
-  std::FILE* in = file_holding(bytes);
-  std::FILE* out = std::fopen("/dev/null", "wb");
-  SCREEN* screen = in && out ? newterm(term, out, in) : nullptr;
-  if (screen != nullptr) {
-    SCREEN* previous = set_term(screen);
-    prepare_input();
-    decoder.read(&sink);
+FedTerminal::~FedTerminal() {
+  if (screen_ != nullptr) {
+    SCREEN* previous = set_term(screen_);
     endwin();
     set_term(previous);
-    delscreen(screen);
+    delscreen(screen_);
   }
-  if (in) std::fclose(in);
-  if (out) std::fclose(out);
-  return screen != nullptr;
+  if (in_) std::fclose(in_);
+  if (out_) std::fclose(out_);
+  if (write_fd_ >= 0) ::close(write_fd_);
+}
+
+void FedTerminal::feed(std::string_view bytes, InputDecoder& decoder, pc::InputSink& sink) {
+  if (screen_ == nullptr) return;
+  SCREEN* previous = set_term(screen_);
+  // The bytes arrive in pieces as large as the pipe holds; each is read to its end.
+  for (;;) {
+    const ssize_t written = ::write(write_fd_, bytes.data(), bytes.size());
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    decoder.read(&sink);
+    if (bytes.empty() || (written < 0 && errno != EAGAIN)) break;
+  }
+  set_term(previous);
 }
 
 }  // namespace hosts::terminal

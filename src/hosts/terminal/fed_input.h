@@ -1,16 +1,33 @@
 // Terminal input without a terminal: bytes decoded as if a terminal of a given type had
-// sent them, through the same curses decoding the host uses. For tests and fuzzing.
+// sent them, through the same curses decoding and input setup the host uses. For tests and
+// fuzzing.
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 #include "hosts/terminal/input_decoder.h"
 
 namespace hosts::terminal {
 
-// Decodes all of `bytes` into `sink`, with the input setup of the host, on a curses screen
-// of its own that reads them from memory and writes nowhere. False when curses knows no
-// terminal `term`.
-bool decode_fed_input(const char* term, std::string_view bytes, InputDecoder& decoder, pc::InputSink& sink);
+class FedTerminal {
+ public:
+  // A curses screen of its own for `term` that reads from a pipe and writes nowhere.
+  explicit FedTerminal(const char* term);
+  ~FedTerminal();
+  FedTerminal(const FedTerminal&) = delete;
+  FedTerminal& operator=(const FedTerminal&) = delete;
+
+  bool ready() const { return screen_ != nullptr; }  // false when curses knows no such terminal
+
+  // Decodes all of `bytes` into `sink`.
+  void feed(std::string_view bytes, InputDecoder& decoder, pc::InputSink& sink);
+
+ private:
+  int write_fd_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  SCREEN* screen_ = nullptr;
+};
 
 }  // namespace hosts::terminal

@@ -22,6 +22,18 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+WriteFailure failure_of(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::disk_full;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteFailure::no_permission;
+    default: return WriteFailure::other;
+  }
+}
+
 // The mode a file created here gets: the old file's when it replaces one, otherwise what
 // an ordinary new file gets under the umask. mkstemp alone would leave every save 0600.
 mode_t mode_for(const fs::path& target) {
@@ -82,7 +94,11 @@ FileWriter::FileWriter(fs::path target, fs::path temporary, std::FILE* file)
     : target_(std::move(target)), temporary_(std::move(temporary)), file_(file) {}
 
 FileWriter::FileWriter(FileWriter&& other) noexcept
-    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)), file_(other.file_), ok_(other.ok_) {
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      file_(other.file_),
+      ok_(other.ok_),
+      failure_(other.failure_) {
   other.file_ = nullptr;
 }
 
@@ -90,19 +106,25 @@ FileWriter::~FileWriter() {
   if (file_) abandon();
 }
 
+bool FileWriter::fail(int error_number) {
+  if (failure_ == WriteFailure::none) failure_ = failure_of(error_number);
+  return false;
+}
+
 void FileWriter::write(std::string_view bytes) {
-  if (file_ && ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = false;
+  if (file_ && ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok_ = fail(errno);
 }
 
 bool FileWriter::commit() {
   if (!file_) return false;
-  ok_ = ok_ && std::fflush(file_) == 0 && ::fsync(fileno(file_)) == 0;
-  const bool closed = std::fclose(file_) == 0;
+  if (ok_ && (std::fflush(file_) != 0 || ::fsync(fileno(file_)) != 0)) ok_ = fail(errno);
+  if (std::fclose(file_) != 0 && ok_) ok_ = fail(errno);
   file_ = nullptr;
   std::error_code error;
-  if (ok_ && closed) {
+  if (ok_) {
     fs::rename(temporary_, target_, error);
-    if (!error) return sync_directory(target_.parent_path());
+    if (!error) return sync_directory(target_.parent_path()) || fail(errno);
+    fail(error.value());
   }
   fs::remove(temporary_, error);
   return false;
@@ -147,18 +169,23 @@ std::optional<FileReader> DosFiles::open(const DirectoryEntry& entry) const {
   return FileReader(file);
 }
 
-std::optional<FileWriter> DosFiles::create(std::string_view name) const {
-  if (!is_plain_file_name(name)) return std::nullopt;
+std::optional<FileWriter> DosFiles::create(std::string_view name, WriteFailure* why) const {
+  const auto failed = [why](int error_number) {
+    if (why) *why = failure_of(error_number);
+    return std::nullopt;
+  };
+  if (!is_plain_file_name(name)) return failed(EINVAL);
   const fs::path& directory = game_directory();
   fs::path target = match_in(directory, name).value_or(directory / std::string(name));
   std::string pattern = (directory / temporary_pattern(name)).string();
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return failed(errno);
   std::FILE* file = ::fchmod(fd, mode_for(target)) == 0 ? ::fdopen(fd, "wb") : nullptr;
   if (!file) {
+    const int error_number = errno;
     ::close(fd);
     ::unlink(pattern.c_str());
-    return std::nullopt;
+    return failed(error_number);
   }
   return FileWriter(std::move(target), fs::path(pattern), file);
 }

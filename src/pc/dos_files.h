@@ -38,6 +38,9 @@ class FileReader {
   bool failed_ = false;
 };
 
+// Why a file could not be written, as far as the player can do something about it.
+enum class WriteFailure { none, disk_full, no_permission, other };
+
 // Writes a file beside the one it replaces and puts it in place only when it is complete
 // and on disk, so a failed write never destroys the old file.
 class FileWriter {
@@ -52,13 +55,17 @@ class FileWriter {
   // says true no power cut brings the old file back. False if anything failed; before the
   // rename that leaves the old file untouched and the temporary file gone.
   bool commit();
+  // Why writing or committing failed; none while nothing has.
+  WriteFailure failure() const { return failure_; }
 
  private:
   void abandon();
+  bool fail(int error_number);  // notes the first failure; always false
 
   std::filesystem::path target_, temporary_;
   std::FILE* file_;
   bool ok_ = true;
+  WriteFailure failure_ = WriteFailure::none;
 };
 
 class DosFiles {
@@ -69,8 +76,8 @@ class DosFiles {
   std::optional<DirectoryEntry> find(std::string_view name) const;
   std::optional<FileReader> open(const DirectoryEntry& entry) const;
   // A new file for `name` in the game directory (replacing one whose name differs only in
-  // case); nullopt if it cannot even be created.
-  std::optional<FileWriter> create(std::string_view name) const;
+  // case); nullopt if it cannot even be created, and then `why` says why.
+  std::optional<FileWriter> create(std::string_view name, WriteFailure* why = nullptr) const;
 
   // Removes what a run killed in the middle of writing `name` left in the game directory:
   // create's hidden temporary files for that name, and nothing else.

@@ -69,10 +69,24 @@ void open_name_prompt() {
 // Byte 255 would end the name early in the file, so it is never taken.
 text::PString read_name() { return pc::machine().read_line(0xFF); }
 
-void report_failed_save() {
-  screen::open_window(20, 10, 57, 12, " ERROR ", screen::style_error);
-  pc::machine().write("  Hra nebyla uložena."_k);
-  pc::machine().read_key();
+text::Bytes failure_reason(pc::WriteFailure why) {
+  switch (why) {
+    case pc::WriteFailure::disk_full: return "  Disk je plnej."_k;
+    case pc::WriteFailure::no_permission: return "  Sem nesmíš nic zapisovat."_k;
+    default: return "  Soubor nejde zapsat."_k;
+  }
+}
+
+// The message, why, and that a key goes on, each on its own line.
+void report_failed_save(pc::WriteFailure why) {
+  pc::Machine& m = pc::machine();
+  screen::open_window(20, 10, 57, 14, " ERROR ", screen::style_error);
+  m.write("  Hra nebyla uložena."_k);
+  m.goto_xy(21, 12);
+  m.write(failure_reason(why));
+  m.goto_xy(21, 13);
+  m.write("  Pokračuj klávesou ..."_k);
+  m.read_key();
 }
 
 void report_damaged_save() {
@@ -98,9 +112,14 @@ void save_game(const GameState& state) {
   }
 
   // The new file is written beside the old one and replaces it only once it is whole.
-  auto file = m.files().create(save_file_name(*position));
-  if (file) file->write(encode_save(name, state));
-  if (!file || !file->commit()) report_failed_save();
+  pc::WriteFailure why = pc::WriteFailure::other;
+  auto file = m.files().create(save_file_name(*position), &why);
+  if (file) {
+    file->write(encode_save(name, state));
+    if (file->commit()) return;
+    why = file->failure();
+  }
+  report_failed_save(why);
 }
 
 void load_game(GameState& state) {

@@ -1,6 +1,8 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -8,6 +10,17 @@
 #include "screen_text.h"
 #include "state/save_file.h"
 #include "state/save_load.h"
+
+namespace {
+int refused_creation = 0;  // an errno for every new file while set
+}  // namespace
+
+extern "C" int mkstemp(char* pattern) {
+  static const auto real = reinterpret_cast<int (*)(char*)>(::dlsym(RTLD_NEXT, "mkstemp"));
+  if (refused_creation == 0) return real(pattern);
+  errno = refused_creation;
+  return -1;
+}
 
 namespace {
 
@@ -146,6 +159,36 @@ TEST(SaveGame, AFailedWriteKeepsTheOldSaveAndIsReported) {
   EXPECT_EQ(text_at(f, 21, 11, 21), "  Hra nebyla uložena."_k);
   EXPECT_EQ(f.attribute(21, 11), 0x47);  // light grey on red
   EXPECT_FALSE(f.machine().key_pressed());  // the key that closed the message is consumed
+}
+
+TEST(SaveGame, AFailedSaveSaysWhyAndThatAKeyGoesOn) {
+  enum class Cause { file_size_limit, refused, directory_in_the_way };
+  struct Case {
+    Cause cause;
+    text::Bytes reason;
+  };
+  const Case cases[] = {
+      {Cause::file_size_limit, "  Disk je plnej."_k},
+      {Cause::refused, "  Sem nesmíš nic zapisovat."_k},
+      {Cause::directory_in_the_way, "  Soubor nejde zapsat."_k},
+  };
+  for (const Case& c : cases) {
+    MachineFixture f(click_position(3) + "type \"Nova\"\nkey ENTER\nkey x\n");
+    f.write_file("vrbol1.sav", state::encode_save("Stara", GameState{}));
+    if (c.cause == Cause::directory_in_the_way) std::filesystem::create_directory(f.dir() / "vrbol3.sav");
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.cause == Cause::file_size_limit) limit.emplace(10);
+      if (c.cause == Cause::refused) refused_creation = EACCES;
+      run(f, [] { state::save_game(a_game()); });
+      refused_creation = 0;
+    }
+    EXPECT_EQ(text_at(f, 21, 11, 21), "  Hra nebyla uložena."_k);
+    EXPECT_EQ(text_at(f, 21, 12, c.reason.size()), c.reason);
+    EXPECT_EQ(text_at(f, 21, 13, 23), "  Pokračuj klávesou ..."_k);
+    EXPECT_EQ(text_at(f, 20, 14, 1), "\xC8");  // the frame's corner below the three lines
+    EXPECT_FALSE(f.machine().key_pressed());
+  }
 }
 
 TEST(LoadGame, ReplacesTheWholeGameWithTheSavedOne) {

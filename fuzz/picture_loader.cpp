@@ -1,11 +1,11 @@
 // Any bytes as a picture file, of any length: the game paints it (the image form at 4000
 // bytes, the cell form otherwise) and the picture tool decodes it.
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
 #include "picture/picture.h"
 #include "screen/pictures.h"
@@ -14,21 +14,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A host with nothing to show that answers every wait with Enter, as a player would the
+// report of a picture that cannot be read.
+class Player final : public pc::Host {
+ public:
+  pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
+  void poll(pc::InputSink&) override {}
+  void present(const pc::Frame&) override {}
+  void wait(pc::InputSink& sink, bool) override { sink.key_typed(13); }
+  void delay(pc::InputSink&, int) override {}
+  void tone(int) override {}
+  void silence() override {}
+  std::int64_t time_of_day_us() override { return 0; }
+  void finish(pc::Ending, const pc::Frame&) override {}
+};
+
 // One machine for the whole run, on a game directory of its own.
 struct Game {
   Game()
       : dir(fs::temp_directory_path() / ("vrbol-fuzz-" + std::to_string(::getpid()))),
-        host(script(), pc::PointingDevice::driver, [](const std::string&) {}),
-        machine(host, pc::DosFiles({(fs::create_directories(dir), dir)})),
+        machine(player, pc::DosFiles({(fs::create_directories(dir), dir)})),
         scope(machine) {}
   ~Game() { fs::remove_all(dir); }
-  static hosts::ReplayScript script() {
-    std::istringstream none;
-    return hosts::parse_replay_script(none);
-  }
 
   fs::path dir;
-  hosts::HeadlessHost host;
+  Player player;
   pc::Machine machine;
   pc::MachineScope scope;
 };
@@ -38,11 +48,7 @@ struct Game {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Game game;
   std::ofstream(game.dir / "obraz.obr", std::ios::binary).write(reinterpret_cast<const char*>(data), size);
-  try {
-    screen::show_picture("obraz.obr");
-  } catch (const pc::HostClosed&) {
-    // a picture too short for its form is reported, and the report waits for a key
-  }
+  screen::show_picture("obraz.obr");
   picture::decode({data, size});
   return 0;
 }

@@ -21,7 +21,7 @@ class Player final : public pc::Host {
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
   void poll(pc::InputSink&) override {}
   void present(const pc::Frame&) override {}
-  void wait(pc::InputSink& sink, bool) override { sink.key_typed(13); }
+  void wait(pc::InputSink& sink, bool) override { sink.key_pressed(pc::Key::enter, 0); }
   void delay(pc::InputSink&, int) override {}
   void tone(int) override {}
   void silence() override {}

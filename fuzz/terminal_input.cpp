@@ -17,7 +17,11 @@ class Checked final : public pc::InputSink {
   void buttons_changed(std::uint16_t buttons) override {
     fuzz::check((buttons & ~(pc::left_button | pc::right_button | pc::middle_button)) == 0, "a button no mouse has");
   }
-  void key_typed(std::uint8_t) override {}
+  void key_pressed(pc::Key, unsigned) override {}
+  void character_typed(char32_t c, unsigned) override {
+    fuzz::check(pc::dos_character(c, 0).count > 0 || c < 0x20, "a character the game has no key for");
+  }
+  pc::Frame current_frame() const override { return {}; }
 };
 
 }  // namespace

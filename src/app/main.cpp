@@ -85,9 +85,8 @@ Start prepare(const app::Options& options) {
 }
 
 // Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, const app::Options& options, Start& start, pc::Machine*& running) {
+int play(pc::Host& host, const app::Options& options, Start& start) {
   pc::Machine machine(host, pc::DosFiles(start.directories));
-  running = &machine;
   pc::MachineScope scope(machine);
   if (start.trace.is_open()) machine.set_trace(&start.trace);
   pc::Ending ending = pc::Ending::quit;
@@ -101,19 +100,16 @@ int play(pc::Host& host, const app::Options& options, Start& start, pc::Machine*
   }
   machine.finish(ending);
   machine.trace_line(std::string("end ") + ending_name(ending));
-  running = nullptr;
   if (!options.dump.empty()) write_screen(machine.frame(), options.dump);
   return 0;
 }
 
-std::unique_ptr<pc::Host> make_host(const app::Options& options, Start& start, pc::Machine*& running) {
+std::unique_ptr<pc::Host> make_host(const app::Options& options, Start& start) {
   switch (options.mode) {
     case app::Options::Mode::replay:
       // A screen that cannot be written ends the run: the exception reaches main.
       return std::make_unique<hosts::HeadlessHost>(std::move(*start.script), options.mouse,
-                                                   [&running](const std::string& file) {
-                                                     if (running) write_screen(running->frame(), file);
-                                                   });
+                                                   write_screen);
     case app::Options::Mode::window:
 #ifdef VRBOL_HAVE_WINDOW
       return hosts::make_window_host();
@@ -167,10 +163,9 @@ int main(int argc, char** argv) {
     std::cerr << options.script << ':' << e.line << ": " << e.what() << '\n';
     return 2;
   }
-  pc::Machine* running = nullptr;
   try {
-    std::unique_ptr<pc::Host> host = make_host(options, start, running);
-    return play(*host, options, start, running);
+    std::unique_ptr<pc::Host> host = make_host(options, start);
+    return play(*host, options, start);
 #ifdef VRBOL_HAVE_TERMINAL
   } catch (const hosts::UnsuitableTerminal& e) {
     std::cerr << "vrbol: " << e.what() << '\n';

@@ -13,6 +13,11 @@ constexpr int screen_columns = 80;
 constexpr int screen_rows = 25;
 constexpr int video_bytes = screen_columns * screen_rows * 2;  // page 0 of B800h
 
+// The mouse driver's virtual screen: 8 pixels a text cell, x 0..639 and y 0..199.
+constexpr int mouse_pixels_per_cell = 8;
+constexpr int mouse_width = screen_columns * mouse_pixels_per_cell;
+constexpr int mouse_height = screen_rows * mouse_pixels_per_cell;
+
 // What the screen shows at one moment. Video memory is the truth; the mouse pointer is an
 // overlay that a host draws itself (the driver's text pointer: attribute XOR 77h).
 struct Frame {

@@ -275,8 +275,15 @@ void Machine::buttons_changed(std::uint16_t buttons) {
   input_arrived_ = true;
 }
 
-void Machine::key_typed(std::uint8_t byte) {
-  if (!keyboard_.full()) keyboard_.push_back(byte);
+void Machine::key_pressed(Key key, unsigned modifiers) { type(dos_key(key, modifiers)); }
+
+void Machine::character_typed(char32_t c, unsigned modifiers) { type(dos_character(c, modifiers)); }
+
+// One key press: its bytes go in together, or not at all when the buffer is full.
+void Machine::type(KeyBytes key) {
+  if (key.count == 0) return;
+  if (keyboard_.size() + static_cast<std::size_t>(key.count) <= keyboard_capacity)
+    for (int k = 0; k < key.count; ++k) keyboard_.push_back(key.bytes[k]);
   input_arrived_ = true;
 }
 
@@ -317,8 +324,8 @@ Frame Machine::frame() const {
   f.cursor_column = cursor_column_;
   f.cursor_row = cursor_row_;
   f.pointer_visible = mouse_.pointer_visible();
-  f.pointer_column = mouse_.pointer_x() / 8;
-  f.pointer_row = mouse_.pointer_y() / 8;
+  f.pointer_column = mouse_.pointer_x() / mouse_pixels_per_cell;
+  f.pointer_row = mouse_.pointer_y() / mouse_pixels_per_cell;
   return f;
 }
 

@@ -79,7 +79,10 @@ class Machine : private InputSink {
  private:
   void pointer_moved(int x, int y) override;
   void buttons_changed(std::uint16_t buttons) override;
-  void key_typed(std::uint8_t byte) override;
+  void key_pressed(Key key, unsigned modifiers) override;
+  void character_typed(char32_t c, unsigned modifiers) override;
+  Frame current_frame() const override { return frame(); }
+  void type(KeyBytes bytes);
 
   // Every read of the mouse and every key test comes here; `unread` says the game has
   // input waiting for the read that follows, so it must not sleep.

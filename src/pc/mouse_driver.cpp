@@ -12,7 +12,7 @@ void MouseDriver::host_moved(int x, int y) {
 
 namespace {
 
-bool on_screen(int x, int y) { return x >= 0 && x < 640 && y >= 0 && y < 200; }
+bool on_screen(int x, int y) { return x >= 0 && x < mouse_width && y >= 0 && y < mouse_height; }
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void MouseDriver::forget_changes_since(std::size_t kept) {
 void MouseDriver::reset() {
   if (!answering_) return;
   hide_counter_ = -1;
-  min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+  min_x_ = 0, max_x_ = mouse_width - 1, min_y_ = 0, max_y_ = mouse_height - 1;
 }
 
 void MouseDriver::show() {

@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "pc/fixed_queue.h"
+#include "pc/frame.h"
 
 namespace pc {
 
@@ -71,7 +72,7 @@ class MouseDriver {
   int hide_counter_ = -1;
   int host_x_ = 0, host_y_ = 0;
   int read_x_ = 0, read_y_ = 0;  // where the last reading put the pointer
-  int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 199;
+  int min_x_ = 0, max_x_ = mouse_width - 1, min_y_ = 0, max_y_ = mouse_height - 1;
   std::uint16_t buttons_ = 0;       // as the game last read them
   std::int64_t changed_at_us_ = INT64_MIN / 2;  // when a reading last delivered a change of them
   std::uint16_t host_buttons_ = 0;  // as the host last reported them, less the ignored ones

@@ -56,7 +56,7 @@ TEST(MachineWait, AClickThatEndsAWaitIsReadWholeBeforeTheNextSleep) {
 }
 
 TEST(MachineWait, AKeyAlreadyInTheBufferIsNeverSleptOn) {
-  Rig rig({[](pc::InputSink& s) { s.key_typed('a'); }, [](pc::InputSink& s) { s.key_typed('b'); }});
+  Rig rig({[](pc::InputSink& s) { s.character_typed(U'a', 0); }, [](pc::InputSink& s) { s.character_typed(U'b', 0); }});
   while (!rig.machine.key_pressed()) {}
   const std::size_t waits = rig.host.waits;
   for (int k = 0; k < 5; ++k) EXPECT_TRUE(rig.machine.key_pressed());
@@ -70,8 +70,8 @@ TEST(MachineWait, ClicksMadeWhileTheGameWaitsForAKeyArePast) {
     std::function<void(pc::InputSink&)> during_the_key_wait;
     std::vector<std::uint16_t> readings;
   } cases[] = {
-      {"a click", [](pc::InputSink& s) { click(s); s.key_typed(13); }, {0, 0}},
-      {"a press still held", [](pc::InputSink& s) { s.buttons_changed(pc::left_button); s.key_typed(13); }, {1, 1}},
+      {"a click", [](pc::InputSink& s) { click(s); s.key_pressed(pc::Key::enter, 0); }, {0, 0}},
+      {"a press still held", [](pc::InputSink& s) { s.buttons_changed(pc::left_button); s.key_pressed(pc::Key::enter, 0); }, {1, 1}},
   };
   for (const Case& c : cases) {
     Rig rig({c.during_the_key_wait});

@@ -20,10 +20,8 @@ TEST(ReplayScript, CommandsTakeEffectOneStepApart) {
   for (std::size_t k = 0; k < s.commands.size(); ++k) EXPECT_EQ(s.commands[k].at_us, expected[k]) << k;
   EXPECT_EQ(s.commands[2].buttons, 2);
   EXPECT_EQ(s.commands[3].buttons, 0);
-  EXPECT_EQ(s.commands[4].byte, 27);
-  EXPECT_FALSE(s.commands[4].extended);
-  EXPECT_EQ(s.commands[6].byte, 59);  // an extended key is one command: 0, then the scan code
-  EXPECT_TRUE(s.commands[6].extended);
+  EXPECT_EQ(s.commands[4].key, pc::Key::escape);
+  EXPECT_EQ(s.commands[6].key, pc::Key::f1);  // one command, one key press
   EXPECT_EQ(s.end_us, 1'720'000);
 }
 
@@ -34,13 +32,14 @@ TEST(ReplayScript, AStepAfterAWaitKeepsTheWait) {
   EXPECT_EQ(s.commands[3].at_us, 610'000);
 }
 
-TEST(ReplayScript, TypedTextBecomesCodePageBytes) {
-  const auto s = parse("type \"Ž \\\"\\\\\"\n");
-  ASSERT_EQ(s.commands.size(), 4u);
-  EXPECT_EQ(s.commands[0].byte, 0x92);
-  EXPECT_EQ(s.commands[1].byte, ' ');
-  EXPECT_EQ(s.commands[2].byte, '"');
-  EXPECT_EQ(s.commands[3].byte, '\\');
+TEST(ReplayScript, TypedTextIsOneCharacterACommand) {
+  const auto s = parse("type \"Ž \\\"\\\\\"\nkey SPACE\n");
+  ASSERT_EQ(s.commands.size(), 5u);
+  const char32_t expected[] = {U'Ž', U' ', U'"', U'\\', U' '};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_FALSE(s.commands[k].key) << k;
+    EXPECT_EQ(s.commands[k].character, expected[k]) << k;
+  }
 }
 
 TEST(ReplayScript, AMalformedLineNamesItsLine) {

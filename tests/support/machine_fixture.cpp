@@ -14,8 +14,8 @@ MachineFixture::MachineFixture(const std::string& script, pc::PointingDevice dev
   fs::create_directories(dir_);
   std::istringstream in(script);
   host_ = std::make_unique<hosts::HeadlessHost>(hosts::parse_replay_script(in), device,
-                                                [this](const std::string& file) {
-                                                  std::ofstream(dir_ / file) << hosts::screen_dump(frame());
+                                                [this](const pc::Frame& frame, const std::string& file) {
+                                                  std::ofstream(dir_ / file) << hosts::screen_dump(frame);
                                                 });
   machine_ = std::make_unique<pc::Machine>(*host_, pc::DosFiles({dir_}));
   machine_->set_trace(&trace_);

@@ -14,8 +14,16 @@ class Received final : public pc::InputSink {
  public:
   void pointer_moved(int x, int y) override { text += "at " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
   void buttons_changed(std::uint16_t buttons) override { text += "buttons " + std::to_string(buttons) + "\n"; }
-  void key_typed(std::uint8_t byte) override { text += "key " + std::to_string(byte) + "\n"; }
+  void key_pressed(pc::Key key, unsigned modifiers) override { keep(pc::dos_key(key, modifiers)); }
+  void character_typed(char32_t c, unsigned modifiers) override { keep(pc::dos_character(c, modifiers)); }
+  pc::Frame current_frame() const override { return {}; }
   std::string text;
+
+ private:
+  // The bytes the keyboard buffer gets, as the machine makes them.
+  void keep(const pc::KeyBytes& key) {
+    for (int k = 0; k < key.count; ++k) text += "key " + std::to_string(key.bytes[k]) + "\n";
+  }
 };
 
 std::string decoded(const char* term, const std::string& bytes) {

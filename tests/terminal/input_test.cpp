@@ -5,13 +5,26 @@
 
 #include "hosts/terminal/key_input.h"
 #include "hosts/terminal/mouse_buttons.h"
+#include "key_recorder.h"
 #include "pc/host.h"
 
 namespace {
 
 using namespace hosts::terminal;
 
-std::vector<int> bytes(const KeyBytes& key) { return {key.bytes.begin(), key.bytes.begin() + key.count}; }
+// What a key puts into the keyboard buffer.
+std::vector<int> function_key_bytes(int key) {
+  testing_support::KeyRecorder r;
+  deliver_function_key(key, r);
+  return {r.bytes.begin(), r.bytes.end()};
+}
+std::vector<int> character_bytes(char32_t c) {
+  testing_support::KeyRecorder r;
+  deliver_character(c, r);
+  std::vector<int> out;
+  for (char b : r.bytes) out.push_back(static_cast<unsigned char>(b));
+  return out;
+}
 
 TEST(KeyInput, ExtendedKeysAreZeroAndTheScanCode) {
   struct Case {
@@ -21,18 +34,19 @@ TEST(KeyInput, ExtendedKeysAreZeroAndTheScanCode) {
   for (const Case& c : {Case{KEY_UP, 72}, Case{KEY_DOWN, 80}, Case{KEY_LEFT, 75}, Case{KEY_RIGHT, 77},
                         Case{KEY_HOME, 71}, Case{KEY_END, 79}, Case{KEY_PPAGE, 73}, Case{KEY_NPAGE, 81},
                         Case{KEY_IC, 82}, Case{KEY_DC, 83}, Case{KEY_F(1), 59}, Case{KEY_F(5), 63},
-                        Case{KEY_F(10), 68}, Case{KEY_BTAB, 15}})
-    EXPECT_EQ(bytes(bytes_for_function_key(c.key)), (std::vector<int>{0, c.scan_code})) << c.key;
+                        Case{KEY_F(10), 68}, Case{KEY_BTAB, 15}, Case{KEY_F(13), 84}, Case{KEY_F(22), 93},
+                        Case{KEY_F(26), 95}, Case{KEY_F(49), 104}})
+    EXPECT_EQ(function_key_bytes(c.key), (std::vector<int>{0, c.scan_code})) << c.key;
 }
 
 TEST(KeyInput, FunctionKeysThatAreOneByte) {
-  EXPECT_EQ(bytes(bytes_for_function_key(KEY_ENTER)), std::vector<int>{13});
-  EXPECT_EQ(bytes(bytes_for_function_key(KEY_BACKSPACE)), std::vector<int>{8});
+  EXPECT_EQ(function_key_bytes(KEY_ENTER), std::vector<int>{13});
+  EXPECT_EQ(function_key_bytes(KEY_BACKSPACE), std::vector<int>{8});
 }
 
 TEST(KeyInput, KeysTheGameNeverHadAreDropped) {
-  for (int key : {KEY_F(11), KEY_F(12), KEY_RESIZE, KEY_B2, KEY_SLEFT})
-    EXPECT_EQ(bytes_for_function_key(key).count, 0) << key;
+  for (int key : {KEY_F(11), KEY_F(12), KEY_F(23), KEY_RESIZE, KEY_B2, KEY_SLEFT})
+    EXPECT_EQ(function_key_bytes(key), std::vector<int>{}) << key;
 }
 
 TEST(KeyInput, CharactersBecomeCodePageBytes) {
@@ -43,12 +57,13 @@ TEST(KeyInput, CharactersBecomeCodePageBytes) {
   for (const Case& c : {
            Case{U'a', {'a'}},       Case{U'Z', {'Z'}},       Case{U' ', {' '}},   Case{U'7', {'7'}},
            Case{U'\x1b', {27}},     Case{U'\t', {9}},        Case{U'\r', {13}},   Case{U'\n', {13}},
-           Case{U'\x7f', {8}},      Case{U'\b', {8}},        Case{U'č', {0x87}},  Case{U'Č', {0x80}},
+           Case{U'\x7f', {8}},      Case{U'\b', {8}},        Case{U'\x03', {3}},  Case{U'č', {0x87}},
+           Case{U'Č', {0x80}},
            Case{U'ř', {0xA9}},      Case{U'Ř', {0x9E}},      Case{U'ž', {0x91}},  Case{U'ů', {0x96}},
            Case{U'ě', {0x88}},      Case{U'á', {0xA0}},      Case{U'ß', {0xE1}},  Case{U'ü', {0x81}},
            Case{U'€', {}},          Case{U'ł', {}},          Case{U'\u0085', {}}, Case{U'😀', {}},
        })
-    EXPECT_EQ(bytes(bytes_for_character(c.typed)), c.bytes) << static_cast<unsigned>(c.typed);
+    EXPECT_EQ(character_bytes(c.typed), c.bytes) << static_cast<unsigned>(c.typed);
 }
 
 std::vector<int> words(const ButtonChanges& changes) {
@@ -100,7 +115,7 @@ TEST(MouseButtons, IgnoredButtonsCountAsUpUntilReleased) {
 TEST(KeyInput, CommonSequencesStandForKeysTheGameKnows) {
   for (const KeySequence& k : common_key_sequences()) {
     EXPECT_EQ(k.sequence[0], '\x1b') << k.sequence + 1;
-    EXPECT_EQ(bytes_for_function_key(k.key).count, 2) << k.sequence + 1;
+    EXPECT_EQ(function_key_bytes(k.key).size(), 2u) << k.sequence + 1;
   }
 }
 

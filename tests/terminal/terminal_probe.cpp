@@ -24,10 +24,17 @@ class Probe final : public pc::InputSink {
     ++button_changes_;
     changed = true;
   }
-  void key_typed(std::uint8_t byte) override {
-    keys_.push_back(byte);
-    if (keys_.size() > 16) keys_.erase(keys_.begin());
-    commands.push_back(byte);
+  void key_pressed(pc::Key key, unsigned modifiers) override { type(pc::dos_key(key, modifiers)); }
+  void character_typed(char32_t c, unsigned modifiers) override { type(pc::dos_character(c, modifiers)); }
+  pc::Frame current_frame() const override { return {}; }
+
+  // The bytes the keyboard buffer gets, as the machine makes them.
+  void type(const pc::KeyBytes& key) {
+    for (int k = 0; k < key.count; ++k) {
+      keys_.push_back(key.bytes[k]);
+      if (keys_.size() > 16) keys_.erase(keys_.begin());
+      commands.push_back(key.bytes[k]);
+    }
     changed = true;
   }
 

@@ -4,14 +4,11 @@
 
 #include <string>
 
+#include "key_recorder.h"
+
 namespace {
 
-struct Recorder : pc::InputSink {
-  std::string bytes;
-  void pointer_moved(int, int) override {}
-  void buttons_changed(std::uint16_t) override {}
-  void key_typed(std::uint8_t byte) override { bytes.push_back(static_cast<char>(byte)); }
-};
+using Recorder = testing_support::KeyRecorder;
 
 std::string typed_text(std::string_view utf8) {
   Recorder r;

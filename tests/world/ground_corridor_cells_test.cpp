@@ -71,7 +71,7 @@ TEST_P(GroundCorridorCell, LabelAndClick) {
   std::istringstream in(script.str());
   std::map<std::string, Seen> screens;
   hosts::HeadlessHost host(hosts::parse_replay_script(in), pc::PointingDevice::driver,
-                           [&](const std::string& name) { screens[name] = seen(pc::machine().frame()); });
+                           [&](const pc::Frame& frame, const std::string& name) { screens[name] = seen(frame); });
   const world_tests::GameDir dir;
   world_tests::play_new_game(host, dir);
 

@@ -48,8 +48,8 @@ Walk walk(int round_trips) {
 
   Walk result;
   // A screen command names the picture that must be showing.
-  StackProbe host(hosts::parse_replay_script(in), pc::PointingDevice::driver, [&](const std::string& picture) {
-    if (world_tests::row_text(pc::machine().frame(), 12).find(picture) != std::string::npos) ++result.arrivals;
+  StackProbe host(hosts::parse_replay_script(in), pc::PointingDevice::driver, [&](const pc::Frame& frame, const std::string& picture) {
+    if (world_tests::row_text(frame, 12).find(picture) != std::string::npos) ++result.arrivals;
   });
   const GameDir dir;
   result.ending = world_tests::play_new_game(host, dir);

@@ -58,7 +58,7 @@ pc::Frame frame_of_file(std::span<const std::uint8_t> file) {
 
   hosts::ReplayScript no_input;
   no_input.end_us = 60'000'000;  // painting never waits; this only bounds a fault
-  hosts::HeadlessHost host(no_input, pc::PointingDevice::driver, [](const std::string&) {});
+  hosts::HeadlessHost host(no_input, pc::PointingDevice::driver);
   pc::Machine machine(host, pc::DosFiles({scratch.dir}));
   pc::Frame frame;
   {

@@ -17,7 +17,7 @@ constexpr auto stuck_after = std::chrono::seconds(10);
 }  // namespace
 
 HeadlessHost::HeadlessHost(ReplayScript script, pc::PointingDevice device,
-                           std::function<void(const std::string&)> screen_writer)
+                           ScreenWriter screen_writer)
     : script_(std::move(script)), device_(device), screen_writer_(std::move(screen_writer)) {
   watchdog_ = std::thread([this] {
     std::uint64_t seen = polls_.load();
@@ -48,26 +48,28 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::run_due(pc::InputSink& sink) {
   if (!pointer_placed_) {
-    sink.pointer_moved(40 * 8, 12 * 8);  // a script starts with the pointer mid-screen
+    sink.pointer_at_cell(40, 12);  // a script starts with the pointer mid-screen
     pointer_placed_ = true;
   }
   while (next_ < script_.commands.size() && script_.commands[next_].at_us <= clock_us_) {
     const ScriptCommand& c = script_.commands[next_++];
     switch (c.kind) {
       case ScriptCommand::Kind::move:
-        sink.pointer_moved(c.column * 8, c.row * 8);
+        sink.pointer_at_cell(c.column, c.row);
         break;
       case ScriptCommand::Kind::buttons:
         sink.buttons_changed(c.buttons);
         break;
       case ScriptCommand::Kind::key:
-        if (c.extended) sink.key_typed(0);
-        sink.key_typed(c.byte);
+        if (c.key)
+          sink.key_pressed(*c.key, 0);
+        else
+          sink.character_typed(c.character, 0);
         break;
       case ScriptCommand::Kind::wait:
         break;
       case ScriptCommand::Kind::screen:
-        screen_writer_(c.file);
+        if (screen_writer_) screen_writer_(sink.current_frame(), c.file);
         break;
     }
   }

@@ -17,9 +17,9 @@ namespace hosts {
 
 class HeadlessHost : public pc::Host {
  public:
-  // `screen_writer` writes the current screen to a file for the script's screen command.
-  HeadlessHost(ReplayScript script, pc::PointingDevice device,
-               std::function<void(const std::string& file)> screen_writer);
+  // Writes the screen as it is to a file, for the script's screen command.
+  using ScreenWriter = std::function<void(const pc::Frame& frame, const std::string& file)>;
+  HeadlessHost(ReplayScript script, pc::PointingDevice device, ScreenWriter screen_writer = {});
   ~HeadlessHost() override;
 
   pc::PointingDevice pointing_device() const override { return device_; }
@@ -40,7 +40,7 @@ class HeadlessHost : public pc::Host {
 
   ReplayScript script_;
   pc::PointingDevice device_;
-  std::function<void(const std::string&)> screen_writer_;
+  ScreenWriter screen_writer_;
   std::size_t next_ = 0;
   bool pointer_placed_ = false;
   std::int64_t clock_us_ = 0;

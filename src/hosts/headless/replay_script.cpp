@@ -1,7 +1,6 @@
 #include "hosts/headless/replay_script.h"
 
 #include <charconv>
-#include <map>
 #include <sstream>
 
 #include "text/codepage.h"
@@ -12,22 +11,6 @@ namespace hosts {
 namespace {
 
 constexpr std::int64_t us_per_ms = 1000;
-
-const std::map<std::string, std::uint8_t>& named_keys() {
-  static const std::map<std::string, std::uint8_t> keys = {
-      {"ESC", 27}, {"ENTER", 13}, {"BACKSPACE", 8}, {"TAB", 9}, {"SPACE", 32}};
-  return keys;
-}
-
-// Extended keys: one press puts 0 and then the scan code in the keyboard buffer.
-const std::map<std::string, std::uint8_t>& extended_keys() {
-  static const std::map<std::string, std::uint8_t> keys = {
-      {"UP", 72},   {"DOWN", 80}, {"LEFT", 75}, {"RIGHT", 77}, {"HOME", 71}, {"END", 79},
-      {"PGUP", 73}, {"PGDN", 81}, {"INS", 82},  {"DEL", 83},   {"F1", 59},   {"F2", 60},
-      {"F3", 61},   {"F4", 62},   {"F5", 63},   {"F6", 64},    {"F7", 65},   {"F8", 66},
-      {"F9", 67},   {"F10", 68}};
-  return keys;
-}
 
 struct Parser {
   ReplayScript script;
@@ -77,20 +60,14 @@ struct Parser {
   }
 
   void add_character(char32_t c) {
-    const auto byte = text::byte_for_glyph(text::Font::Czech, c);
-    if (!byte || c < 32) fail("the game's code page has no key for this character");
-    add(ScriptCommand::Kind::key).byte = *byte;
+    if (pc::dos_character(c, 0).count == 0) fail("the game's code page has no key for this character");
+    add(ScriptCommand::Kind::key).character = c;
   }
 
   void add_key(const std::string& word) {
-    if (auto it = named_keys().find(word); it != named_keys().end()) {
-      add(ScriptCommand::Kind::key).byte = it->second;
-      return;
-    }
-    if (auto it = extended_keys().find(word); it != extended_keys().end()) {
-      ScriptCommand& key = add(ScriptCommand::Kind::key);
-      key.byte = it->second;
-      key.extended = true;
+    if (word == "SPACE") return add_character(U' ');
+    if (const std::optional<pc::Key> key = pc::key_named(word)) {
+      add(ScriptCommand::Kind::key).key = key;
       return;
     }
     std::size_t i = 0;

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "pc/keyboard.h"
 
 namespace hosts {
 
@@ -15,8 +18,8 @@ struct ScriptCommand {
   std::int64_t at_us = 0;        // virtual time at which it takes effect
   int column = 0, row = 0;       // move
   std::uint16_t buttons = 0;     // buttons
-  std::uint8_t byte = 0;         // key: its byte of the keyboard buffer
-  bool extended = false;         // key: `byte` is a scan code, typed after a 0 in one press
+  std::optional<pc::Key> key;    // key: a key by its name...
+  char32_t character = 0;        // ...or else a character of text
   std::string file;              // screen
 };
 

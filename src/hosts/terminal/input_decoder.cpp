@@ -10,9 +10,8 @@ namespace {
 // A terminal's size is a 16-bit count of cells; a report beyond that is garbage, and is
 // clamped before the cell becomes a driver position.
 constexpr int largest_cell = 0xFFFF;
-constexpr int pixels_per_cell = 8;
 
-int driver_position(int cell) { return std::clamp(cell, 0, largest_cell) * pixels_per_cell; }
+int driver_position(int cell) { return std::clamp(cell, 0, largest_cell) * pc::mouse_pixels_per_cell; }
 
 }  // namespace
 
@@ -48,11 +47,9 @@ bool InputDecoder::read(pc::InputSink* sink) {
       delivered = true;
       continue;
     }
-    const KeyBytes key = got == KEY_CODE_YES ? bytes_for_function_key(static_cast<int>(c))
-                                             : bytes_for_character(static_cast<char32_t>(c));
     if (sink == nullptr) continue;
-    for (int k = 0; k < key.count; ++k) sink->key_typed(key.bytes[k]);
-    delivered |= key.count > 0;
+    delivered |= got == KEY_CODE_YES ? deliver_function_key(static_cast<int>(c), *sink)
+                                     : deliver_character(static_cast<char32_t>(c), *sink);
   }
   return delivered;
 }

@@ -2,15 +2,10 @@
 
 #include <curses.h>
 
-#include "text/kstring.h"
+#include <optional>
 
 namespace hosts::terminal {
 namespace {
-
-constexpr std::uint8_t enter = 13, backspace = 8;
-
-KeyBytes one(std::uint8_t byte) { return {{byte, 0}, 1}; }
-KeyBytes extended(std::uint8_t scan_code) { return {{0, scan_code}, 2}; }
 
 constexpr KeySequence key_sequences[] = {
     {"\x1b[A", KEY_UP},     {"\x1bOA", KEY_UP},     {"\x1b[B", KEY_DOWN},   {"\x1bOB", KEY_DOWN},
@@ -28,36 +23,56 @@ constexpr KeySequence key_sequences[] = {
 
 std::span<const KeySequence> common_key_sequences() { return key_sequences; }
 
-KeyBytes bytes_for_character(char32_t c) {
+bool deliver_character(char32_t c, pc::InputSink& sink) {
   switch (c) {
     case U'\n':
-    case U'\r': return one(enter);
-    case 0x7F: return one(backspace);  // what most terminals send for the Backspace key
+    case U'\r': sink.key_pressed(pc::Key::enter, 0); return true;
+    case U'\t': sink.key_pressed(pc::Key::tab, 0); return true;
+    case 0x1B: sink.key_pressed(pc::Key::escape, 0); return true;
+    case U'\b':
+    case 0x7F: sink.key_pressed(pc::Key::backspace, 0); return true;  // what terminals send for Backspace
     default: break;
   }
-  const int byte = text::kamenicky_byte(c);
-  if (byte < 0) return {};
-  return one(static_cast<std::uint8_t>(byte));
+  if (c >= 1 && c <= 26) {
+    sink.character_typed(U'a' + (c - 1), pc::ctrl);
+    return true;
+  }
+  if (pc::dos_character(c, 0).count == 0) return false;
+  sink.character_typed(c, 0);
+  return true;
 }
 
-KeyBytes bytes_for_function_key(int key) {
-  if (key >= KEY_F(1) && key <= KEY_F(10)) return extended(static_cast<std::uint8_t>(59 + key - KEY_F(1)));
+bool deliver_function_key(int key, pc::InputSink& sink) {
+  // Terminals number Shift+F1..F12 as F13..F24, Ctrl as F25..F36 and Alt as F49..F60.
+  constexpr struct {
+    int first;
+    unsigned modifiers;
+  } function_rows[] = {{KEY_F(1), 0}, {KEY_F(13), pc::shift}, {KEY_F(25), pc::ctrl}, {KEY_F(49), pc::alt}};
+  for (const auto& row : function_rows)
+    if (key >= row.first && key < row.first + 10) {
+      sink.key_pressed(static_cast<pc::Key>(static_cast<int>(pc::Key::f1) + key - row.first), row.modifiers);
+      return true;
+    }
+  std::optional<pc::Key> named;
+  unsigned modifiers = 0;
   switch (key) {
-    case KEY_UP: return extended(72);
-    case KEY_DOWN: return extended(80);
-    case KEY_LEFT: return extended(75);
-    case KEY_RIGHT: return extended(77);
-    case KEY_HOME: return extended(71);
-    case KEY_END: return extended(79);
-    case KEY_PPAGE: return extended(73);
-    case KEY_NPAGE: return extended(81);
-    case KEY_IC: return extended(82);
-    case KEY_DC: return extended(83);
-    case KEY_BTAB: return extended(15);
-    case KEY_ENTER: return one(enter);
-    case KEY_BACKSPACE: return one(backspace);
-    default: return {};
+    case KEY_UP: named = pc::Key::up; break;
+    case KEY_DOWN: named = pc::Key::down; break;
+    case KEY_LEFT: named = pc::Key::left; break;
+    case KEY_RIGHT: named = pc::Key::right; break;
+    case KEY_HOME: named = pc::Key::home; break;
+    case KEY_END: named = pc::Key::end; break;
+    case KEY_PPAGE: named = pc::Key::page_up; break;
+    case KEY_NPAGE: named = pc::Key::page_down; break;
+    case KEY_IC: named = pc::Key::insert; break;
+    case KEY_DC: named = pc::Key::del; break;
+    case KEY_BTAB: named = pc::Key::tab, modifiers = pc::shift; break;
+    case KEY_ENTER: named = pc::Key::enter; break;
+    case KEY_BACKSPACE: named = pc::Key::backspace; break;
+    default: return false;
   }
+  sink.key_pressed(*named, modifiers);
+  return true;
 }
 
 }  // namespace hosts::terminal

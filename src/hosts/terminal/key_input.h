@@ -1,23 +1,19 @@
-// Keys as the game reads them from DOS: one byte in the game's code page, or 0 and the
-// scan code for an extended key.
+// Keys as curses delivers them, handed to the machine by name or as characters of text.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <span>
+
+#include "pc/host.h"
 
 namespace hosts::terminal {
 
-struct KeyBytes {
-  std::array<std::uint8_t, 2> bytes{};
-  int count = 0;  // 0: the game has no such key
-};
+// A character that the terminal delivered, decoded from UTF-8; control characters are the
+// keys they stand for (Enter, Tab, Esc, Backspace, Ctrl with a letter). False when the
+// game has no such key.
+bool deliver_character(char32_t c, pc::InputSink& sink);
 
-// A character that the terminal delivered, decoded from UTF-8.
-KeyBytes bytes_for_character(char32_t c);
-
-// A curses function key (KEY_UP, KEY_F(1), ...).
-KeyBytes bytes_for_function_key(int key);
+// A curses function key (KEY_UP, KEY_F(1), KEY_F(13) for Shift+F1, ...).
+bool deliver_function_key(int key, pc::InputSink& sink);
 
 struct KeySequence {
   const char* sequence;

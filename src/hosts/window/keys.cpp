@@ -1,89 +1,80 @@
 #include "hosts/window/keys.h"
 
+#include <optional>
+
 #include "text/kstring.h"
 
 namespace hosts::window {
 
 namespace {
 
-void type_extended(std::uint8_t scan_code, pc::InputSink& sink) {
-  sink.key_typed(0);
-  sink.key_typed(scan_code);
-}
-
-// The scan code of a cursor-block key, or of its keypad twin while Num Lock is off.
-int cursor_scan_code(SDL_Keycode key, bool num_lock) {
+// A cursor-block key, or its keypad twin while Num Lock is off.
+std::optional<pc::Key> cursor_key(SDL_Keycode key, bool num_lock) {
   switch (key) {
-    case SDLK_UP: return 72;
-    case SDLK_DOWN: return 80;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_HOME: return 71;
-    case SDLK_END: return 79;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
+    case SDLK_UP: return pc::Key::up;
+    case SDLK_DOWN: return pc::Key::down;
+    case SDLK_LEFT: return pc::Key::left;
+    case SDLK_RIGHT: return pc::Key::right;
+    case SDLK_HOME: return pc::Key::home;
+    case SDLK_END: return pc::Key::end;
+    case SDLK_PAGEUP: return pc::Key::page_up;
+    case SDLK_PAGEDOWN: return pc::Key::page_down;
+    case SDLK_INSERT: return pc::Key::insert;
+    case SDLK_DELETE: return pc::Key::del;
     default: break;
   }
-  if (num_lock) return -1;
+  if (num_lock) return std::nullopt;
   switch (key) {
-    case SDLK_KP_8: return 72;
-    case SDLK_KP_2: return 80;
-    case SDLK_KP_4: return 75;
-    case SDLK_KP_6: return 77;
-    case SDLK_KP_7: return 71;
-    case SDLK_KP_1: return 79;
-    case SDLK_KP_9: return 73;
-    case SDLK_KP_3: return 81;
-    case SDLK_KP_0: return 82;
-    case SDLK_KP_PERIOD: return 83;
-    default: return -1;
+    case SDLK_KP_8: return pc::Key::up;
+    case SDLK_KP_2: return pc::Key::down;
+    case SDLK_KP_4: return pc::Key::left;
+    case SDLK_KP_6: return pc::Key::right;
+    case SDLK_KP_7: return pc::Key::home;
+    case SDLK_KP_1: return pc::Key::end;
+    case SDLK_KP_9: return pc::Key::page_up;
+    case SDLK_KP_3: return pc::Key::page_down;
+    case SDLK_KP_0: return pc::Key::insert;
+    case SDLK_KP_PERIOD: return pc::Key::del;
+    default: return std::nullopt;
   }
 }
 
-// F1..F10 are 59..68; with Shift 84..93, with Ctrl 94..103, with Alt 104..113.
-int function_scan_code(SDL_Keycode key, std::uint16_t modifiers) {
-  if (key < SDLK_F1 || key > SDLK_F10) return -1;
-  const int n = key - SDLK_F1;
-  if (modifiers & KMOD_ALT) return 104 + n;
-  if (modifiers & KMOD_CTRL) return 94 + n;
-  if (modifiers & KMOD_SHIFT) return 84 + n;
-  return 59 + n;
+std::optional<pc::Key> named_key(SDL_Keycode key, bool num_lock) {
+  switch (key) {
+    case SDLK_ESCAPE: return pc::Key::escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return pc::Key::enter;
+    case SDLK_BACKSPACE: return pc::Key::backspace;
+    case SDLK_TAB: return pc::Key::tab;
+    default: break;
+  }
+  // F11 and F12 belong to the window.
+  if (key >= SDLK_F1 && key <= SDLK_F10)
+    return static_cast<pc::Key>(static_cast<int>(pc::Key::f1) + (key - SDLK_F1));
+  return cursor_key(key, num_lock);
+}
+
+unsigned modifiers_of(std::uint16_t sdl) {
+  return ((sdl & KMOD_SHIFT) ? pc::shift : 0u) | ((sdl & KMOD_CTRL) ? pc::ctrl : 0u) |
+         ((sdl & KMOD_ALT) ? pc::alt : 0u);
 }
 
 }  // namespace
 
 void type_text(std::string_view utf8, pc::InputSink& sink) {
-  for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = text::decode_utf8(utf8, i);
-    if (c < 0x20 || c == 0x7F) continue;
-    const int byte = text::kamenicky_byte(c);
-    if (byte >= 0) sink.key_typed(static_cast<std::uint8_t>(byte));
-  }
+  for (std::size_t i = 0; i < utf8.size();) sink.character_typed(text::decode_utf8(utf8, i), 0);
 }
 
 bool type_key(SDL_Keycode key, std::uint16_t modifiers, pc::InputSink& sink) {
-  switch (key) {
-    case SDLK_ESCAPE: sink.key_typed(27); return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: sink.key_typed(13); return true;
-    case SDLK_BACKSPACE: sink.key_typed(8); return true;
-    case SDLK_TAB:
-      if (modifiers & KMOD_SHIFT) type_extended(15, sink);
-      else sink.key_typed(9);
-      return true;
-    default: break;
-  }
-  const bool ctrl_only = (modifiers & KMOD_CTRL) && !(modifiers & (KMOD_ALT | KMOD_MODE));
-  if (ctrl_only && key >= SDLK_a && key <= SDLK_z) {
-    sink.key_typed(static_cast<std::uint8_t>(key - SDLK_a + 1));
+  const unsigned held = modifiers_of(modifiers);
+  // Ctrl with a letter brings no text input; AltGr (Ctrl+Alt on some layouts) does.
+  if ((held & pc::ctrl) && !(held & pc::alt) && !(modifiers & KMOD_MODE) && key >= SDLK_a && key <= SDLK_z) {
+    sink.character_typed(static_cast<char32_t>(U'a' + (key - SDLK_a)), pc::ctrl);
     return true;
   }
-  int scan = cursor_scan_code(key, modifiers & KMOD_NUM);
-  if (scan < 0) scan = function_scan_code(key, modifiers);
-  if (scan < 0) return false;
-  type_extended(static_cast<std::uint8_t>(scan), sink);
+  const std::optional<pc::Key> named = named_key(key, modifiers & KMOD_NUM);
+  if (!named) return false;
+  sink.key_pressed(*named, held);
   return true;
 }
 

@@ -150,7 +150,9 @@ void Machine::beep() {
 }
 
 bool Machine::key_pressed() {
-  poll(!keyboard_.empty());
+  // A button change still queued is unread input too: the game tests the keyboard between
+  // readings of the mouse, and the release that came with a press must not wait a sleep.
+  poll(!keyboard_.empty() || mouse_.unread_changes() > 0);
   return !keyboard_.empty();
 }
 

@@ -55,6 +55,18 @@ TEST(MachineWait, AClickThatEndsAWaitIsReadWholeBeforeTheNextSleep) {
   EXPECT_EQ(rig.host.waits, 1u);  // the release was already there: no second sleep
 }
 
+// The intro's wait for a click: it reads the mouse and tests the keyboard in turn until the
+// press, then takes the keys typed meanwhile and waits for the release. The release that
+// came with the press waits in the driver: testing the keyboard must not sleep on it.
+TEST(MachineWait, TestingTheKeyboardNeverSleepsOnAQueuedButtonChange) {
+  Rig rig({click});
+  while (rig.read_buttons() == 0) EXPECT_FALSE(rig.machine.key_pressed());
+  EXPECT_FALSE(rig.machine.key_pressed());
+  while (rig.machine.key_pressed()) rig.machine.read_key();
+  while (rig.read_buttons() != 0) {}
+  EXPECT_EQ(rig.host.waits, 1u);
+}
+
 TEST(MachineWait, AKeyAlreadyInTheBufferIsNeverSleptOn) {
   Rig rig({[](pc::InputSink& s) { s.character_typed(U'a', 0); }, [](pc::InputSink& s) { s.character_typed(U'b', 0); }});
   while (!rig.machine.key_pressed()) {}

@@ -292,13 +292,16 @@ void Machine::type(KeyBytes key) {
 void Machine::poll(bool unread) {
   input_arrived_ = false;
   host_.poll(*this);
-  // Two polls in a row with nothing drawn, nothing new between them and nothing left
-  // unread: the game waits. Input that ends the wait counts as new, so the polls that
-  // follow read it before the machine sleeps again.
-  const bool waiting = !input_arrived_ && !active_since_poll_ && !unread;
+  // Two polls in a row with nothing drawn and nothing new between them: the game waits, so
+  // the screen is shown. It sleeps only when nothing is left unread either (a click's
+  // release held back for the shortest click is read by the polls that follow). Input that
+  // ends the sleep counts as new, so the polls after it read it before the next sleep.
+  const bool quiet = !input_arrived_ && !active_since_poll_;
   active_since_poll_ = input_arrived_;
-  if (!waiting) return;
-  idle(false);
+  if (!quiet) return;
+  present_if_changed();
+  if (unread) return;
+  host_.wait(*this, false);
   active_since_poll_ = input_arrived_;
 }
 

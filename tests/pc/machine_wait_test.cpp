@@ -16,7 +16,10 @@ class BatchHost : public pc::Host {
   explicit BatchHost(std::vector<std::function<void(pc::InputSink&)>> batches) : batches_(std::move(batches)) {}
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
   void poll(pc::InputSink&) override {}
-  void present(const pc::Frame&) override { ++presents; }
+  void present(const pc::Frame&) override {
+    ++presents;
+    if (on_present) on_present();
+  }
   void wait(pc::InputSink& sink, bool) override {
     if (waits < batches_.size()) batches_[waits](sink);
     ++waits;
@@ -29,6 +32,7 @@ class BatchHost : public pc::Host {
 
   std::size_t waits = 0;
   std::size_t presents = 0;
+  std::function<void()> on_present;
 
  private:
   std::vector<std::function<void(pc::InputSink&)>> batches_;
@@ -100,6 +104,17 @@ TEST(MachineWait, ClicksBetweenReadingsOfAPollingLoopAreAllDelivered) {
     if (seen.empty() ? b != 0 : b != seen.back()) seen.push_back(b);
   }
   EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 0, 1, 0}));
+}
+
+TEST(MachineWait, WhatAPressDrewIsShownWhileItsReleaseIsHeldBack) {
+  Rig rig({click});
+  while (rig.read_buttons() == 0) {}
+  rig.machine.write("next room");
+  bool released = false, shown_before_release = false;
+  rig.host.on_present = [&] { shown_before_release = !released; };
+  while (rig.read_buttons() != 0) {}
+  released = true;
+  EXPECT_TRUE(shown_before_release);
 }
 
 TEST(MachineWait, AnIdleLoopThatRedrawsNothingNewPresentsOnce) {

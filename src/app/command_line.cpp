@@ -2,11 +2,57 @@
 
 namespace app {
 
-const char* const usage_text =
-    "usage: vrbol [--dir DIR] | --window [--dir DIR] | --replay SCRIPT [--dir DIR] [--dump FILE]"
-    " [--trace FILE] [--mouse present|fallback|none] | --help | --version\n";
+namespace {
 
-Options parse_command_line(const std::vector<std::string>& args) {
+std::string host_form(const hosts::HostEntry& host) {
+  std::string form;
+  if (!host.flag.empty()) {
+    form += host.flag;
+    if (!host.flag_value.empty()) form += " " + std::string(host.flag_value);
+    form += " ";
+  }
+  form += "[--dir DIR]";
+  for (const hosts::HostOption& o : host.options) {
+    form += " [" + std::string(o.name);
+    if (!o.value_name.empty()) form += " " + std::string(o.value_name);
+    form += "]";
+  }
+  return form;
+}
+
+const hosts::HostEntry* host_with_flag(const std::vector<hosts::HostEntry>& hosts, std::string_view flag) {
+  for (const hosts::HostEntry& h : hosts)
+    if (h.flag == flag) return &h;
+  return nullptr;
+}
+
+// The host that takes this option, and the option.
+std::pair<const hosts::HostEntry*, const hosts::HostOption*> owner_of(const std::vector<hosts::HostEntry>& hosts,
+                                                                      std::string_view name) {
+  for (const hosts::HostEntry& h : hosts)
+    for (const hosts::HostOption& o : h.options)
+      if (o.name == name) return {&h, &o};
+  return {nullptr, nullptr};
+}
+
+}  // namespace
+
+std::string usage_text(const std::vector<hosts::HostEntry>& hosts) {
+  std::string text = "usage: vrbol ";
+  for (const hosts::HostEntry& h : hosts) text += host_form(h) + " | ";
+  return text + "--help | --version\n";
+}
+
+std::string option_list(const hosts::HostEntry& host) {
+  std::string list;
+  for (std::size_t k = 0; k < host.options.size(); ++k) {
+    if (k > 0) list += k + 1 == host.options.size() ? " and " : ", ";
+    list += host.options[k].name;
+  }
+  return list;
+}
+
+Options parse_command_line(const std::vector<std::string>& args, const std::vector<hosts::HostEntry>& hosts) {
   Options o;
   // Help answers whatever else the line holds, so a mistyped command still gets it.
   for (const std::string& a : args)
@@ -14,7 +60,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
       o.mode = Options::Mode::help;
       return o;
     }
-  bool replay_only_seen = false;
+  std::vector<std::pair<const hosts::HostEntry*, std::pair<std::string, std::string>>> host_options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const auto value = [&]() -> const std::string& {
@@ -23,38 +69,29 @@ Options parse_command_line(const std::vector<std::string>& args) {
     };
     if (a == "--version") {
       o.mode = Options::Mode::version;
-    } else if (a == "--window") {
-      if (o.mode == Options::Mode::replay) throw UsageError{"--window and --replay exclude each other"};
-      o.mode = Options::Mode::window;
-    } else if (a == "--replay") {
-      if (o.mode == Options::Mode::window) throw UsageError{"--window and --replay exclude each other"};
-      o.mode = Options::Mode::replay;
-      o.script = value();
     } else if (a == "--dir") {
       o.dir = value();
-    } else if (a == "--dump") {
-      o.dump = value();
-      replay_only_seen = true;
-    } else if (a == "--trace") {
-      o.trace = value();
-      replay_only_seen = true;
-    } else if (a == "--mouse") {
-      const std::string& m = value();
-      if (m == "present")
-        o.mouse = pc::PointingDevice::driver;
-      else if (m == "fallback")
-        o.mouse = pc::PointingDevice::needs_driver;
-      else if (m == "none")
-        o.mouse = pc::PointingDevice::none;
-      else
-        throw UsageError{"--mouse takes present, fallback or none, not '" + m + "'"};
-      replay_only_seen = true;
+    } else if (const hosts::HostEntry* h = a.empty() ? nullptr : host_with_flag(hosts, a)) {
+      if (o.host && o.host != h) throw UsageError{std::string(o.host->flag) + " and " + a + " exclude each other"};
+      o.host = h;
+      if (!h->flag_value.empty()) o.arguments.flag_value = value();
+    } else if (const auto [owner, option] = owner_of(hosts, a); owner) {
+      host_options.push_back({owner, {a, option->value_name.empty() ? std::string() : value()}});
     } else {
       throw UsageError{"unknown argument '" + a + "'"};
     }
   }
-  if (replay_only_seen && o.mode != Options::Mode::replay && o.mode != Options::Mode::version)
-    throw UsageError{"--dump, --trace and --mouse go with --replay"};
+  if (o.mode == Options::Mode::version) return o;
+  if (!o.host) o.host = host_with_flag(hosts, "");
+  for (const auto& [owner, given] : host_options) {
+    if (owner != o.host) throw UsageError{option_list(*owner) + " go with " + std::string(owner->flag)};
+    o.arguments.options.push_back(given);
+  }
+  if (!o.host) {
+    std::string flags;
+    for (const hosts::HostEntry& h : hosts) flags += (flags.empty() ? "" : " or ") + std::string(h.flag);
+    throw UsageError{"this vrbol was built with no host that plays without a flag; use " + flags};
+  }
   return o;
 }
 

@@ -1,27 +1,30 @@
-// The command line: which host plays, where the game directory is, and the replay files.
+// The command line: which of the registered hosts plays, where the game directory is, and
+// what the chosen host was given.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "pc/host.h"
+#include "hosts/registry/registry.h"
 
 namespace app {
 
+using UsageError = hosts::UsageError;
+
 struct Options {
-  enum class Mode { terminal, window, replay, help, version } mode = Mode::terminal;
+  enum class Mode { play, help, version } mode = Mode::play;
   std::optional<std::string> dir;
-  std::string script, dump, trace;
-  pc::PointingDevice mouse = pc::PointingDevice::driver;
+  const hosts::HostEntry* host = nullptr;  // set for play
+  hosts::HostArguments arguments;
 };
 
-struct UsageError {
-  std::string message;
-};
+Options parse_command_line(const std::vector<std::string>& args, const std::vector<hosts::HostEntry>& hosts);
 
-Options parse_command_line(const std::vector<std::string>& args);  // throws UsageError
+// "usage: vrbol ..." with a form for every host, and a line end.
+std::string usage_text(const std::vector<hosts::HostEntry>& hosts);
 
-extern const char* const usage_text;
+// "--dump, --trace and --mouse": a host's options as a sentence names them.
+std::string option_list(const hosts::HostEntry& host);
 
 }  // namespace app

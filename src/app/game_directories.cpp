@@ -33,7 +33,7 @@ std::vector<fs::path> game_directories(const Options& options) {
     if (!fs::is_directory(status)) throw UsageError{"not a directory: " + *options.dir};
     return {fs::path(*options.dir)};
   }
-  if (options.mode == Options::Mode::replay) return {fs::current_path()};
+  if (options.host->scripted) return {fs::current_path()};
   const std::optional<fs::path> own = player_directory();
   if (!own)
     throw UsageError{"neither XDG_DATA_HOME nor HOME is set, so there is no player's directory;"

@@ -9,7 +9,7 @@
 
 namespace app {
 
-// With --dir, that directory alone. Otherwise a replay uses the current directory, and
+// With --dir, that directory alone. Otherwise a scripted host uses the current directory, and
 // play the player's own directory (created on first run) laid over the shipped pictures.
 // Throws UsageError for a --dir that is no directory and for play without a player's
 // directory.

@@ -40,4 +40,11 @@ constexpr std::uint8_t pointer_attribute(std::uint8_t attribute) {
   return static_cast<std::uint8_t>((attribute & 0x77) ^ 0x77);
 }
 
+// How the program ended, for the host to leave its screen the right way.
+enum class Ending {
+  quit,    // quit_game: the ordinary text screen restored
+  halt,    // halt_game: the last screen stays as it is
+  script,  // a replay script ran out
+};
+
 }  // namespace pc

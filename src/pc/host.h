@@ -4,44 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "pc/frame.h"
-#include "pc/keyboard.h"
+#include "pc/input.h"
 
 namespace pc {
-
-// Buttons as the driver's word: bit 0 left, bit 1 right, bit 2 middle.
-enum Button : std::uint16_t { left_button = 1, right_button = 2, middle_button = 4 };
-
-// What a host sees of the machine: where it sends its input, and the screen as it is now.
-// Positions are absolute, in the driver's virtual pixels; a position off the screen is
-// allowed (the pointer then rests at the edge, and a press there is no press). Keys come
-// by name or as characters of text; the machine knows what DOS makes of them.
-class InputSink {
- public:
-  virtual ~InputSink() = default;
-  virtual void pointer_moved(int x, int y) = 0;
-  void pointer_at_cell(int column, int row) {
-    pointer_moved(column * mouse_pixels_per_cell, row * mouse_pixels_per_cell);
-  }
-  virtual void buttons_changed(std::uint16_t buttons) = 0;
-  virtual void key_pressed(Key key, unsigned modifiers) = 0;
-  virtual void character_typed(char32_t c, unsigned modifiers) = 0;
-  virtual Frame current_frame() const = 0;
-};
 
 // Whether a mouse driver answers the game.
 enum class PointingDevice {
   driver,        // a driver is resident from the start
   needs_driver,  // a pointing device is there, but answers only once "mouse.exe" has run
   none,          // nothing ever answers
-};
-
-// How the program ended, for the host to leave its screen the right way.
-enum class Ending {
-  quit,    // quit_game: the ordinary text screen restored
-  halt,    // halt_game: the last screen stays as it is
-  script,  // a replay script ran out
 };
 
 // Thrown by a host from poll, wait or delay when the player ends the program from outside
@@ -78,6 +52,9 @@ class Host {
 
   // Microseconds since midnight, local time (DOS's time of day).
   virtual std::int64_t time_of_day_us() = 0;
+
+  // Where the machine writes its trace of platform events, if this host keeps one.
+  virtual std::ostream* trace() { return nullptr; }
 
   // The program ends: leave the screen as `ending` says. Called once, last.
   virtual void finish(Ending ending, const Frame& last_frame) = 0;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "pc/host.h"
+
 namespace pc {
 
 namespace {
@@ -320,6 +322,10 @@ void Machine::present_if_changed() {
   presented_ = now;
   host_.present(presented_);
 }
+
+std::int64_t Machine::time_of_day_us() { return host_.time_of_day_us(); }
+
+void Machine::finish(Ending ending) { host_.finish(ending, frame()); }
 
 Frame Machine::frame() const {
   Frame f;

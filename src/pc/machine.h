@@ -11,11 +11,14 @@
 
 #include "pc/dos_files.h"
 #include "pc/fixed_queue.h"
-#include "pc/host.h"
+#include "pc/frame.h"
+#include "pc/input.h"
 #include "pc/mouse_driver.h"
 #include "text/kstring.h"
 
 namespace pc {
+
+class Host;
 
 // The game ends: quit_game and halt_game unwind to main with this.
 struct ProgramEnded {
@@ -62,7 +65,7 @@ class Machine : private InputSink {
   void sound(int hz);
   void nosound();
   void delay(int milliseconds);
-  std::int64_t time_of_day_us() { return host_.time_of_day_us(); }
+  std::int64_t time_of_day_us();
 
   // -- DOS --
   const DosFiles& files() const { return files_; }
@@ -74,7 +77,7 @@ class Machine : private InputSink {
   void set_trace(std::ostream* trace) { trace_ = trace; }
   void trace_line(std::string_view line);
   Frame frame() const;
-  void finish(Ending ending) { host_.finish(ending, frame()); }
+  void finish(Ending ending);
 
  private:
   void pointer_moved(int x, int y) override;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "pc/host.h"
 #include "pc/machine.h"
 
 namespace {

@@ -1,0 +1,55 @@
+// The hosts this program was built with. Each host's folder registers itself here: its
+// flag, the options that go with it, its line of --help and how it is made. The command
+// line and the help text are read from this list, so a new host is a new folder.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "pc/host.h"
+
+namespace hosts {
+
+// A command line that cannot be carried out, found before anything runs (exit status 2).
+// `show_usage` adds the usage line after the message.
+struct UsageError {
+  std::string message;
+  bool show_usage = true;
+};
+
+// An option that only one host takes.
+struct HostOption {
+  std::string_view name;        // "--dump"
+  std::string_view value_name;  // "FILE"; empty for a flag without a value
+};
+
+// What the command line gave the chosen host.
+struct HostArguments {
+  std::string flag_value;  // the value of the host's own flag, if it takes one
+  std::vector<std::pair<std::string, std::string>> options;  // in the order given
+
+  std::optional<std::string> option(std::string_view name) const;
+};
+
+struct HostEntry {
+  std::string_view flag;        // "--window"; empty for the host that plays without a flag
+  std::string_view flag_value;  // "SCRIPT" when the flag takes a value
+  std::vector<HostOption> options;
+  std::string_view help;        // what it does, for --help
+  bool scripted = false;        // without --dir it uses the current directory, not the player's
+  int order = 0;                // its place in the usage line and in --help
+  // Throws UsageError for arguments it cannot use, std::runtime_error when it cannot start.
+  std::unique_ptr<pc::Host> (*make)(const HostArguments&) = nullptr;
+};
+
+// Called once by each host, at start-up, from its own folder.
+bool register_host(HostEntry entry);
+
+// Every host built in, in their order.
+const std::vector<HostEntry>& registered_hosts();
+
+}  // namespace hosts

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "pc/clock.h"
 #include "pc/frame.h"
 #include "pc/input.h"
 
@@ -51,7 +52,7 @@ class Host {
   virtual void silence() = 0;
 
   // Microseconds since midnight, local time (DOS's time of day).
-  virtual std::int64_t time_of_day_us() = 0;
+  virtual std::int64_t time_of_day_us() { return local_time_of_day_us(); }
 
   // Where the machine writes its trace of platform events, if this host keeps one.
   virtual std::ostream* trace() { return nullptr; }

@@ -95,7 +95,6 @@ class TerminalHost final : public pc::Host {
   void delay(pc::InputSink& sink, int milliseconds) override;
   void tone(int hz) override;
   void silence() override { sounding_ = false; }
-  std::int64_t time_of_day_us() override;
   void finish(pc::Ending ending, const pc::Frame& last_frame) override;
 
  private:
@@ -208,15 +207,6 @@ void TerminalHost::delay(pc::InputSink& sink, int milliseconds) {
 void TerminalHost::tone(int) {
   if (!sounding_ && on_screen_) beep();  // the terminal has one sound: the bell
   sounding_ = true;
-}
-
-std::int64_t TerminalHost::time_of_day_us() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const std::int64_t seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
-  return seconds * 1'000'000 + now.tv_nsec / 1000;
 }
 
 void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {

@@ -66,15 +66,6 @@ class WindowHost : public pc::Host {
   void tone(int hz) override { devices_->speaker.tone(hz); }
   void silence() override { devices_->speaker.silence(); }
 
-  std::int64_t time_of_day_us() override {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    return ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000 + us % 1'000'000;
-  }
-
   // Whatever the ending, the window closes: the game's last screen goes with it.
   void finish(pc::Ending, const pc::Frame&) override { devices_.reset(); }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pc/host.h"
 #include "pc/machine.h"
 #include "picture/picture.h"
 #include "screen/pictures.h"

@@ -17,6 +17,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
+#include "platform/posix/posix_storage.h"
 #include "shell/startup.h"
 #include "world/rooms.h"
 
@@ -86,7 +87,7 @@ Run play(const fs::path& own, const fs::path& pictures, int changes, int moves) 
   CountingHost host(hosts::parse_replay_script(in), pc::PointingDevice::driver);
   const std::uint64_t before = allocations.load();
   {
-    pc::Machine machine(host, pc::DosFiles({own, pictures}));
+    pc::Machine machine(host, pc::DosFiles(platform::posix_storage({own, pictures})));
     pc::MachineScope scope(machine);
     shell::Game game(world::rooms());
     try {

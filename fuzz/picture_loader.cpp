@@ -8,6 +8,7 @@
 
 #include "pc/host.h"
 #include "pc/machine.h"
+#include "platform/posix/posix_storage.h"
 #include "picture/picture.h"
 #include "screen/pictures.h"
 
@@ -34,7 +35,7 @@ class Player final : public pc::Host {
 struct Game {
   Game()
       : dir(fs::temp_directory_path() / ("vrbol-fuzz-" + std::to_string(::getpid()))),
-        machine(player, pc::DosFiles({(fs::create_directories(dir), dir)})),
+        machine(player, pc::DosFiles(platform::posix_storage({(fs::create_directories(dir), dir)}))),
         scope(machine) {}
   ~Game() { fs::remove_all(dir); }
 

@@ -1,7 +1,7 @@
 // Any bytes as a save file that Load reads: the reader reads no more than the longest save,
 // and a record it accepts, written again, loads back the same.
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "fuzz_check.h"
@@ -9,27 +9,27 @@
 
 namespace {
 
-// Counts what the reader takes from the file.
-struct Served {
-  const std::uint8_t* data;
-  std::size_t size, taken;
+// The bytes a byte at each read, counting what the reader takes.
+class Served final : public pc::FileSource {
+ public:
+  Served(const std::uint8_t* data, std::size_t size, std::size_t& taken) : data_(data), size_(size), taken_(taken) {}
+  std::optional<std::size_t> read(std::span<std::uint8_t> buffer) override {
+    if (taken_ == size_) return 0;
+    buffer[0] = data_[taken_++];
+    return 1;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t& taken_;
 };
 
-ssize_t serve(void* cookie, char* buffer, std::size_t size) {
-  auto& s = *static_cast<Served*>(cookie);
-  const std::size_t n = std::min(size, s.size - s.taken);
-  std::copy(s.data + s.taken, s.data + s.taken + n, buffer);
-  s.taken += n;
-  return static_cast<ssize_t>(n);
-}
-
 std::optional<state::GameState> decode(const std::uint8_t* data, std::size_t size, std::size_t* taken = nullptr) {
-  Served served{data, size, 0};
-  std::FILE* file = ::fopencookie(&served, "rb", {serve, nullptr, nullptr, nullptr});
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  pc::FileReader reader(file);
+  std::size_t served = 0;
+  pc::FileReader reader(std::make_unique<Served>(data, size, served));
   auto record = state::decode_save(reader);
-  if (taken) *taken = served.taken;
+  if (taken) *taken = served;
   return record;
 }
 

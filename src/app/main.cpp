@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/game_directories.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
+#include "platform/posix/game_directory.h"
 #include "shell/startup.h"
 #include "world/rooms.h"
 
@@ -27,8 +27,8 @@ const char* ending_name(pc::Ending ending) {
 }
 
 // Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, const std::vector<std::filesystem::path>& directories) {
-  pc::Machine machine(host, pc::DosFiles(directories));
+int play(pc::Host& host, std::unique_ptr<pc::Storage> storage) {
+  pc::Machine machine(host, pc::DosFiles(std::move(storage)));
   pc::MachineScope scope(machine);
   machine.set_trace(host.trace());
   pc::Ending ending = pc::Ending::quit;
@@ -46,7 +46,7 @@ int play(pc::Host& host, const std::vector<std::filesystem::path>& directories) 
 }
 
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
-  const std::optional<std::filesystem::path> own = app::player_directory();
+  const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
             << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n";
   for (const hosts::HostEntry& h : hosts) {
@@ -59,7 +59,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
   std::cout << "  --dir DIR   the game directory: pictures are read and saves written there\n"
                "\nWithout --dir, saves go to the player's directory, "
             << (own ? own->string() : "$XDG_DATA_HOME/vrbol or ~/.local/share/vrbol (neither is set here)")
-            << ",\nlaid over the pictures that ship with the game, " << app::shipped_pictures_directory().string()
+            << ",\nlaid over the pictures that ship with the game, " << platform::shipped_pictures_directory().string()
             << ".\n"
                "\nExit status: 0 when the game ends, 2 for a usage error, 1 for a failure while it runs.\n";
 }
@@ -69,7 +69,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
 int main(int argc, char** argv) {
   const std::vector<hosts::HostEntry>& hosts = hosts::registered_hosts();
   std::unique_ptr<pc::Host> host;
-  std::vector<std::filesystem::path> directories;
+  std::unique_ptr<pc::Storage> storage;
   try {
     const app::Options options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), hosts);
     if (options.mode == app::Options::Mode::help) {
@@ -80,7 +80,11 @@ int main(int argc, char** argv) {
       std::cout << "vrbol " VRBOL_VERSION "\n";
       return 0;
     }
-    directories = app::game_directories(options);
+    try {
+      storage = platform::open_game_directory(options.dir, options.host->scripted);
+    } catch (const platform::NoGameDirectory& e) {
+      throw app::UsageError{e.what()};
+    }
     host = options.host->make(options.arguments);
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return play(*host, directories);
+    return play(*host, std::move(storage));
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

@@ -1,21 +1,25 @@
-// DOS files as the game sees them: one directory made of a writable game directory laid
-// over read-only ones (the pictures that ship with the game). Names are found without
-// regard to letter case; only ordinary files match, as a search with attribute 20h finds.
+// DOS files as the game sees them: one directory made of the storage's writable game
+// directory laid over its read-only layers (the pictures that ship with the game). Names
+// are found without regard to letter case; only ordinary files match, as a search with
+// attribute 20h finds.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "pc/storage.h"
 
 namespace pc {
 
+// A file found: the layer it is in, its name as stored there, its size.
 struct DirectoryEntry {
-  std::filesystem::path path;
-  std::uintmax_t size = 0;
+  int layer = 0;
+  std::string name;
+  std::uint64_t size = 0;
 };
 
 // Sequential byte reading; every byte past the end reads as 26 (Ctrl-Z), as DOS gives it.
@@ -23,74 +27,42 @@ class FileReader {
  public:
   static constexpr int end_of_file_byte = 26;
 
-  explicit FileReader(std::FILE* file) : file_(file) {}
-  FileReader(FileReader&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
-  FileReader& operator=(FileReader&&) = delete;
-  ~FileReader();
+  explicit FileReader(std::unique_ptr<FileSource> source) : source_(std::move(source)) {}
 
   std::uint8_t read_byte();
   bool at_end() const { return at_end_; }
   bool failed() const { return failed_; }  // a read error, not the end
 
  private:
-  std::FILE* file_;
+  std::unique_ptr<FileSource> source_;
+  std::array<std::uint8_t, 512> buffer_{};
+  std::size_t next_ = 0, filled_ = 0;
   bool at_end_ = false;
   bool failed_ = false;
 };
 
-// Why a file could not be written, as far as the player can do something about it.
-enum class WriteFailure { none, disk_full, no_permission, other };
-
-// Writes a file beside the one it replaces and puts it in place only when it is complete
-// and on disk, so a failed write never destroys the old file.
-class FileWriter {
- public:
-  FileWriter(std::filesystem::path target, std::filesystem::path temporary, std::FILE* file);
-  FileWriter(FileWriter&& other) noexcept;
-  FileWriter& operator=(FileWriter&&) = delete;
-  ~FileWriter();  // abandons an uncommitted file
-
-  void write(std::string_view bytes);
-  // Flushes, syncs, renames over the target and syncs the directory, so that once this
-  // says true no power cut brings the old file back. False if anything failed; before the
-  // rename that leaves the old file untouched and the temporary file gone.
-  bool commit();
-  // Why writing or committing failed; none while nothing has.
-  WriteFailure failure() const { return failure_; }
-
- private:
-  void abandon();
-  bool fail(int error_number);  // notes the first failure; always false
-
-  std::filesystem::path target_, temporary_;
-  std::FILE* file_;
-  bool ok_ = true;
-  WriteFailure failure_ = WriteFailure::none;
-};
-
 class DosFiles {
  public:
-  // directories[0] is the game directory, where files are created; the others are read-only.
-  explicit DosFiles(std::vector<std::filesystem::path> directories);
+  explicit DosFiles(std::unique_ptr<Storage> storage);
 
   std::optional<DirectoryEntry> find(std::string_view name) const;
   std::optional<FileReader> open(const DirectoryEntry& entry) const;
   // A new file for `name` in the game directory (replacing one whose name differs only in
-  // case); nullopt if it cannot even be created, and then `why` says why.
-  std::optional<FileWriter> create(std::string_view name, WriteFailure* why = nullptr) const;
+  // case); null if it cannot even be created, and then `why` says why.
+  std::unique_ptr<FileWriter> create(std::string_view name, WriteFailure* why = nullptr) const;
 
-  // Removes what a run killed in the middle of writing `name` left in the game directory:
-  // create's hidden temporary files for that name, and nothing else.
+  // Removes what a run killed in the middle of writing `name` left in the game directory.
   void remove_unfinished_writes(std::string_view name) const;
 
-  const std::filesystem::path& game_directory() const { return directories_.front(); }
-
  private:
-  std::optional<std::filesystem::path> match_in(const std::filesystem::path& directory,
-                                                std::string_view name) const;
+  // The stored name in `layer` that `name` matches, if any.
+  std::optional<std::string> match_in(int layer, std::string_view name) const;
 
-  std::vector<std::filesystem::path> directories_;
+  std::unique_ptr<Storage> storage_;
 };
+
+// Names as DOS compares them: letters in either case are the same letter.
+bool same_name_ignoring_case(std::string_view a, std::string_view b);
 
 // A DOS file name is one name in the current directory: no path separators, no dot names.
 bool is_plain_file_name(std::string_view name);

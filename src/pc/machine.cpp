@@ -1,6 +1,5 @@
 #include "pc/machine.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -11,13 +10,6 @@ namespace pc {
 namespace {
 
 Machine* current_machine = nullptr;
-
-bool same_program(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -258,10 +250,10 @@ void Machine::delay(int milliseconds) {
 
 void Machine::run_program(std::string_view name, std::string_view tail) {
   trace_line("exec " + std::string(name) + " \"" + std::string(tail) + "\"");
-  if (same_program(name, "csvga.com")) {
+  if (same_name_ignoring_case(name, "csvga.com")) {
     font_ = text::Font::Czech;
     screen_changed_ = active_since_poll_ = true;
-  } else if (same_program(name, "mouse.exe")) {
+  } else if (same_name_ignoring_case(name, "mouse.exe")) {
     if (host_.pointing_device() != PointingDevice::none) mouse_.install();
   }
 }

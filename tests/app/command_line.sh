@@ -34,6 +34,8 @@ check "missing script" 2 'cannot read the script .*none.txt: No such file' -- "$
 check "missing game directory" 2 'no such directory' -- "$vrbol" --replay "$work/good.txt" --dir "$work/nowhere"
 check "game directory a file" 2 "not a directory: $work/good.txt" -- "$vrbol" --dir "$work/good.txt"
 check "play without a player's directory" 2 'with --dir DIR' -- env -i "$vrbol"
+check "a player's directory that cannot be made" 1 "cannot make the player.s directory $work/good.txt/.*: Not a directory" -- \
+  env -i HOME="$work/good.txt" "$vrbol"
 check "dump cannot be written" 2 "cannot write $work/nowhere/d.txt: No such file" -- \
   "$vrbol" --replay "$work/good.txt" --dir "$work" --dump "$work/nowhere/d.txt"
 check "trace cannot be written" 2 "cannot write $work: Is a directory" -- \

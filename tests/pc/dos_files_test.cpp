@@ -1,178 +1,114 @@
-#include <dlfcn.h>
+// The DOS rules over any storage: a storage in memory shows them without a file system.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-
+#include "memory_storage.h"
 #include "pc/dos_files.h"
 
-// Every fsync of a directory, with what its file `watched` held at that moment.
-namespace {
-std::filesystem::path watched;
-std::vector<std::string> synced_directory_saw;
-}  // namespace
-
-extern "C" int fsync(int fd) {
-  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && !watched.empty()) {
-    std::ifstream in(watched, std::ios::binary);
-    synced_directory_saw.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return real(fd);
-}
-
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::MemoryStorage;
 
-class DosFilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("vrbol-dos-" + std::to_string(std::random_device()()));
-    own = root / "own";
-    shipped = root / "shipped";
-    fs::create_directories(own);
-    fs::create_directories(shipped);
+// The files over a storage the test keeps a hand on.
+struct Files {
+  explicit Files(int layers = 1) {
+    auto owned = std::make_unique<MemoryStorage>(layers);
+    storage = owned.get();
+    files.emplace(std::move(owned));
   }
-  void TearDown() override { fs::remove_all(root); }
-  static void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-  fs::path root, own, shipped;
+  MemoryStorage* storage;
+  std::optional<pc::DosFiles> files;
 };
 
-TEST_F(DosFilesTest, NamesAreFoundWithoutRegardToCase) {
-  put(shipped / "Guma.obr", "abc");
-  pc::DosFiles files({own, shipped});
+TEST(DosFiles, NamesAreFoundWithoutRegardToCase) {
+  Files f(2);
+  f.storage->put(1, "Guma.obr", "abc");
   for (const char* name : {"Guma.obr", "guma.obr", "GUMA.OBR"}) {
-    const auto entry = files.find(name);
+    const auto entry = f.files->find(name);
     ASSERT_TRUE(entry) << name;
     EXPECT_EQ(entry->size, 3u);
+    EXPECT_EQ(entry->name, "Guma.obr") << name;
   }
-  EXPECT_FALSE(files.find("guma.ob"));
+  EXPECT_FALSE(f.files->find("guma.ob"));
+  EXPECT_FALSE(f.files->find("guma.obrx"));
 }
 
-TEST_F(DosFilesTest, OnlyOrdinaryFilesMatch) {
-  fs::create_directories(own / "adresar.obr");
-  put(own / ".skryty.obr", "x");
-  pc::DosFiles files({own});
-  EXPECT_FALSE(files.find("adresar.obr"));
-  EXPECT_FALSE(files.find(".skryty.obr"));
-  for (const char* name : {"../own/x", "a/b", "", ".."}) EXPECT_FALSE(files.find(name)) << name;
+TEST(DosFiles, ANameWithAPathOrADotNameNeverMatches) {
+  Files f;
+  for (const char* name : {"a/b", "a\\b", ".", ".."}) f.storage->put(0, name, "x");
+  for (const char* name : {"a/b", "a\\b", "", ".", ".."}) {
+    EXPECT_FALSE(f.files->find(name)) << name;
+    pc::WriteFailure why = pc::WriteFailure::none;
+    EXPECT_FALSE(f.files->create(name, &why)) << name;
+    EXPECT_EQ(why, pc::WriteFailure::other) << name;
+  }
+  EXPECT_FALSE(f.files->find(std::string("a\0b", 3)));
 }
 
-TEST_F(DosFilesTest, ThePlayersFileHidesTheShippedOne) {
-  put(shipped / "budova4.obr", "shipped");
-  put(own / "BUDOVA4.OBR", "own");
-  pc::DosFiles files({own, shipped});
-  EXPECT_EQ(files.find("budova4.obr")->size, 3u);
+TEST(DosFiles, ThePlayersFileHidesTheShippedOne) {
+  Files f(2);
+  f.storage->put(1, "budova4.obr", "shipped");
+  f.storage->put(0, "BUDOVA4.OBR", "own");
+  const auto entry = f.files->find("budova4.obr");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->layer, 0);
+  EXPECT_EQ(entry->size, 3u);
 }
 
-TEST_F(DosFilesTest, BytesPastTheEndReadAs26) {
-  put(own / "a", "\r\n");
-  pc::DosFiles files({own});
-  auto reader = files.open(*files.find("a"));
+// Read to the end and three bytes past it.
+std::string read_past_end(pc::FileReader& reader, std::size_t size) {
+  std::string bytes;
+  for (std::size_t i = 0; i < size + 3; ++i) bytes += static_cast<char>(reader.read_byte());
+  return bytes;
+}
+
+TEST(DosFiles, BytesPastTheEndReadAs26) {
+  Files f;
+  const std::string longer_than_a_buffer(1500, 'x');
+  for (const std::string& bytes : {std::string("\r\n"), std::string(), longer_than_a_buffer}) {
+    f.storage->put(0, "a", bytes);
+    auto reader = f.files->open(*f.files->find("a"));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(read_past_end(*reader, bytes.size()), bytes + "\x1A\x1A\x1A");
+    EXPECT_TRUE(reader->at_end());
+    EXPECT_FALSE(reader->failed());
+  }
+}
+
+TEST(DosFiles, AReadErrorIsNotTheEnd) {
+  Files f;
+  f.storage->put(0, "a", "abc", true);
+  auto reader = f.files->open(*f.files->find("a"));
   ASSERT_TRUE(reader);
-  EXPECT_EQ(reader->read_byte(), 13);
-  EXPECT_EQ(reader->read_byte(), 10);
-  EXPECT_EQ(reader->read_byte(), 26);
-  EXPECT_EQ(reader->read_byte(), 26);
-  EXPECT_TRUE(reader->at_end());
-  EXPECT_FALSE(reader->failed());
+  EXPECT_EQ(reader->read_byte(), pc::FileReader::end_of_file_byte);
+  EXPECT_TRUE(reader->failed());
 }
 
-TEST_F(DosFilesTest, AWrittenFileReplacesTheOldOneOnlyWhenCommitted) {
-  put(own / "VRBOL1.SAV", "old");
-  pc::DosFiles files({own, shipped});
-  {
-    auto writer = files.create("vrbol1.sav");
-    ASSERT_TRUE(writer);
-    writer->write("half");
-  }  // abandoned
-  EXPECT_EQ(files.find("vrbol1.sav")->size, 3u);
-  auto writer = files.create("vrbol1.sav");
-  writer->write("new!");
-  EXPECT_TRUE(writer->commit());
-  EXPECT_EQ(files.find("vrbol1.sav")->path.filename(), "VRBOL1.SAV");  // one file, its name kept
-  EXPECT_EQ(files.find("vrbol1.sav")->size, 4u);
-  EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);  // no leftovers
-}
-
-TEST_F(DosFilesTest, AFailedRenameIsReportedAndLeavesNothingBehind) {
-  fs::create_directories(own / "vrbol2.sav" / "full");  // not an ordinary file: nothing can replace it
-  pc::DosFiles files({own});
-  auto writer = files.create("vrbol2.sav");
-  ASSERT_TRUE(writer);
-  writer->write("new");
-  EXPECT_FALSE(writer->commit());
-  EXPECT_TRUE(fs::is_directory(own / "vrbol2.sav" / "full"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
-}
-
-TEST_F(DosFilesTest, TheRenameIsSyncedToDisk) {
-  put(own / "vrbol1.sav", "old");
-  watched = own / "vrbol1.sav";
-  synced_directory_saw.clear();
-  pc::DosFiles files({own});
-  auto writer = files.create("vrbol1.sav");
-  writer->write("new");
-  EXPECT_TRUE(writer->commit());
-  watched.clear();
-  EXPECT_EQ(synced_directory_saw, std::vector<std::string>{"new"});  // synced after the rename
-}
-
-mode_t mode_of(const fs::path& p) {
-  struct stat st {};
-  ::stat(p.c_str(), &st);
-  return st.st_mode & 07777;
-}
-
-TEST_F(DosFilesTest, AWrittenFileKeepsTheOldModeOrGetsTheUsualOne) {
+TEST(DosFiles, AFileIsWrittenUnderTheNameItReplaces) {
   struct Case {
     const char* what;
-    mode_t old_mode;  // 0: no old file
-    mode_t umask;
-    mode_t expected;
+    std::vector<const char*> before;  // in the game directory
+    const char* written;
+    std::vector<const char*> after;
   };
   const Case cases[] = {
-      {"over a shared file", 0664, 077, 0664},
-      {"over a private file", 0600, 022, 0600},
-      {"over a read-only file", 0444, 022, 0444},
-      {"a new file", 0, 022, 0644},
-      {"a new file under a strict umask", 0, 027, 0640},
+      {"a new file", {}, "vrbol1.sav", {"vrbol1.sav"}},
+      {"over one in other letters", {"VRBOL1.SAV"}, "vrbol1.sav", {"VRBOL1.SAV"}},
+      {"beside a longer name", {"vrbol10.sav"}, "vrbol1.sav", {"vrbol10.sav", "vrbol1.sav"}},
   };
   for (const Case& c : cases) {
-    fs::remove(own / "vrbol1.sav");
-    if (c.old_mode) {
-      put(own / "vrbol1.sav", "old");
-      fs::permissions(own / "vrbol1.sav", static_cast<fs::perms>(c.old_mode));
-    }
-    const mode_t saved = ::umask(c.umask);
-    pc::DosFiles files({own});
-    auto writer = files.create("vrbol1.sav");
+    Files f(2);
+    f.storage->put(1, "VRBOL1.sav", "shipped");  // read-only: never the one replaced
+    for (const char* name : c.before) f.storage->put(0, name, "old");
+    auto writer = f.files->create(c.written);
+    ASSERT_TRUE(writer) << c.what;
     writer->write("new");
-    const bool committed = writer->commit();
-    ::umask(saved);
-    EXPECT_TRUE(committed) << c.what;
-    EXPECT_EQ(mode_of(own / "vrbol1.sav"), c.expected) << c.what;
+    EXPECT_TRUE(writer->commit()) << c.what;
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : f.storage->files(0)) names.push_back(name);
+    EXPECT_EQ(names, std::vector<std::string>(c.after.begin(), c.after.end())) << c.what;
+    EXPECT_EQ(f.files->find(c.written)->size, 3u) << c.what;
+    EXPECT_EQ(f.storage->files(1).front().second, "shipped") << c.what;
   }
-}
-
-TEST_F(DosFilesTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
-  const char* stale[] = {".vrbol1.sav.Ab12Cd", ".vrbol1.sav.000000"};
-  const char* kept[] = {"vrbol1.sav", ".vrbol1.sav.Ab12C", ".vrbol1.sav.Ab-2Cd", ".vrbol1.sav.Ab12Cde",
-                        ".vrbol2.sav.Ab12Cd", ".VRBOL1.SAV.Ab12Cd", "vrbol1.sav.Ab12Cd", ".vrbol1.sav"};
-  for (const char* name : stale) put(own / name, "half");
-  for (const char* name : kept) put(own / name, "mine");
-  fs::create_directories(own / ".vrbol1.sav.Dir123");
-  put(shipped / ".vrbol1.sav.Ab12Cd", "not ours to tidy");
-  pc::DosFiles({own, shipped}).remove_unfinished_writes("vrbol1.sav");
-  for (const char* name : stale) EXPECT_FALSE(fs::exists(own / name)) << name;
-  for (const char* name : kept) EXPECT_TRUE(fs::exists(own / name)) << name;
-  EXPECT_TRUE(fs::is_directory(own / ".vrbol1.sav.Dir123"));
-  EXPECT_TRUE(fs::exists(shipped / ".vrbol1.sav.Ab12Cd"));
 }
 
 }  // namespace

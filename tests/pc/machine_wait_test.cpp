@@ -2,10 +2,10 @@
 // machine sleeps again, and what comes while the game waits only for a key is past.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "memory_storage.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -42,7 +42,7 @@ class BatchHost : public pc::Host {
 
 struct Rig {
   explicit Rig(std::vector<std::function<void(pc::InputSink&)>> batches)
-      : host(std::move(batches)), machine(host, pc::DosFiles({std::filesystem::temp_directory_path()})) {}
+      : host(std::move(batches)), machine(host, pc::DosFiles(std::make_unique<testing_support::MemoryStorage>())) {}
   std::uint16_t read_buttons() { return machine.mouse_read().bx; }
   BatchHost host;
   pc::Machine machine;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "memory_storage.h"
 #include "state/save_file.h"
 
 namespace {
@@ -12,10 +11,7 @@ using state::GameState;
 
 // The bytes as a file the game reads, through the same reader as a save on disk.
 std::optional<GameState> decode(const std::string& bytes) {
-  std::FILE* file = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  pc::FileReader reader(file);
+  pc::FileReader reader(testing_support::bytes_source(bytes));
   return state::decode_save(reader);
 }
 
@@ -106,19 +102,21 @@ TEST(SaveFile, TheChecksumAddsStoredByteAndShiftUnreduced) {
   }
 }
 
-// A stream of `length` name bytes that counts how many were taken from it.
-struct CountedStream {
-  std::size_t length = 0;
-  std::size_t served = 0;
-};
+// A file of `length` name bytes, a byte at each read, that counts how many were taken from it.
+class CountedStream final : public pc::FileSource {
+ public:
+  explicit CountedStream(std::size_t length, std::size_t& served) : length_(length), served_(served) {}
+  std::optional<std::size_t> read(std::span<std::uint8_t> buffer) override {
+    if (served_ == length_) return 0;
+    buffer[0] = 'n';
+    ++served_;
+    return 1;
+  }
 
-ssize_t serve(void* cookie, char* buffer, std::size_t size) {
-  auto& stream = *static_cast<CountedStream*>(cookie);
-  const std::size_t n = std::min(size, stream.length - stream.served);
-  std::memset(buffer, 'n', n);
-  stream.served += n;
-  return static_cast<ssize_t>(n);
-}
+ private:
+  std::size_t length_;
+  std::size_t& served_;
+};
 
 TEST(SaveFile, NoMoreThanTheLongestSaveIsRead) {
   // The longest file the reader can accept: a name long enough to make up for the empty
@@ -130,12 +128,10 @@ TEST(SaveFile, NoMoreThanTheLongestSaveIsRead) {
   EXPECT_TRUE(decode(longest));
   EXPECT_FALSE(decode("n" + longest));
 
-  CountedStream stream{1 << 20};
-  std::FILE* file = ::fopencookie(&stream, "rb", {serve, nullptr, nullptr, nullptr});
-  std::setvbuf(file, nullptr, _IONBF, 0);
-  pc::FileReader reader(file);
+  std::size_t served = 0;
+  pc::FileReader reader(std::make_unique<CountedStream>(1 << 20, served));
   EXPECT_FALSE(state::decode_save(reader));
-  EXPECT_LE(stream.served, state::longest_save);
+  EXPECT_LE(served, state::longest_save);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <random>
 
+#include "platform/posix/posix_storage.h"
+
 namespace testing_support {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ MachineFixture::MachineFixture(const std::string& script, pc::PointingDevice dev
                                                 [this](const pc::Frame& frame, const std::string& file) {
                                                   std::ofstream(dir_ / file) << hosts::screen_dump(frame);
                                                 });
-  machine_ = std::make_unique<pc::Machine>(*host_, pc::DosFiles({dir_}));
+  machine_ = std::make_unique<pc::Machine>(*host_, pc::DosFiles(platform::posix_storage({dir_})));
   machine_->set_trace(&trace_);
   scope_ = std::make_unique<pc::MachineScope>(*machine_);
 }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "pc/machine.h"
+#include "platform/posix/posix_storage.h"
 #include "plain_pictures.h"
 #include "shell/startup.h"
 #include "world/rooms.h"
@@ -24,7 +25,7 @@ GameDir::~GameDir() {
 }
 
 pc::Ending play_new_game(pc::Host& host, const GameDir& dir) {
-  pc::Machine machine(host, pc::DosFiles({dir.path()}));
+  pc::Machine machine(host, pc::DosFiles(platform::posix_storage({dir.path()})));
   pc::MachineScope scope(machine);
   shell::Game game(world::rooms());
   try {

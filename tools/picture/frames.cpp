@@ -11,6 +11,7 @@
 
 #include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
+#include "platform/posix/posix_storage.h"
 #include "screen/pictures.h"
 
 #include "picture/glyphs.h"
@@ -59,7 +60,7 @@ pc::Frame frame_of_file(std::span<const std::uint8_t> file) {
   hosts::ReplayScript no_input;
   no_input.end_us = 60'000'000;  // painting never waits; this only bounds a fault
   hosts::HeadlessHost host(no_input, pc::PointingDevice::driver);
-  pc::Machine machine(host, pc::DosFiles({scratch.dir}));
+  pc::Machine machine(host, pc::DosFiles(platform::posix_storage({scratch.dir})));
   pc::Frame frame;
   {
     pc::MachineScope scope(machine);

@@ -1,0 +1,31 @@
+// Where the game's files are on this system: the directory the command line names, or the
+// player's own directory laid over the pictures that ship with the game.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "pc/storage.h"
+
+namespace platform {
+
+// There is no game directory to play in; the message says why and what to do.
+struct NoGameDirectory : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// With `dir`, that directory alone. Otherwise a replay uses the current directory, and
+// play the player's own directory (created on first run) laid over the shipped pictures.
+// Throws NoGameDirectory for a `dir` that is no directory and for play without a player's
+// directory; std::runtime_error when the player's directory cannot be made.
+std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string>& dir, bool for_replay);
+
+// $XDG_DATA_HOME/vrbol, or ~/.local/share/vrbol when XDG_DATA_HOME is unset, empty or
+// relative (the XDG rules ignore a relative one); none when HOME is unset too.
+std::optional<std::filesystem::path> player_directory();
+std::filesystem::path shipped_pictures_directory();
+
+}  // namespace platform

@@ -102,6 +102,10 @@ XSession::XSession() {
   name_ = ":" + number;
   display_ = XOpenDisplay(name_.c_str());
   if (!display_) throw std::runtime_error("cannot connect to Xvfb on " + name_);
+  // Windows come and go while the tests look at them (SDL makes and drops windows of its
+  // own): a request about one already gone fails that request, not the whole test program,
+  // which is what Xlib's own handler would do.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
 
 XSession::~XSession() {
@@ -147,9 +151,9 @@ std::optional<Window> XSession::find_window(const std::string& title, std::chron
 
 Image XSession::grab(Window window) const {
   XWindowAttributes attributes;
-  XGetWindowAttributes(display_, window, &attributes);
+  if (!XGetWindowAttributes(display_, window, &attributes)) return {};
   XImage* shot = XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-  if (!shot) throw std::runtime_error("cannot grab the window");
+  if (!shot) return {};  // the window changed size or went meanwhile: an empty picture
   Image image{attributes.width, attributes.height, {}};
   image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y)

@@ -19,7 +19,10 @@ namespace window_test {
 struct Image {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  // Black outside the picture (an empty one when the window could not be grabbed).
+  std::uint32_t at(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<std::size_t>(y) * width + x] : 0;
+  }
 };
 
 // A child process, killed and reaped if still running when this goes.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -31,10 +32,10 @@ namespace {
 
 using namespace terminal;
 
-// How long one wait for input blocks when nothing comes.
-constexpr int wait_timeout_ms = 200;
-// The longest stretch a delay blocks before it looks at the signals again.
-constexpr int delay_slice_ms = 250;
+// A wait blocks until input or a signal (a resize among them) arrives, however long.
+constexpr int until_woken = -1;
+// How much longer than the escape delay a wait after input lasts, to be sure it is over.
+constexpr int settle_margin_ms = 5;
 
 // Curses asks the terminal for clicks only; every motion needs any-event tracking.
 constexpr std::string_view any_motion_on = "\x1b[?1003h";
@@ -120,6 +121,7 @@ class TerminalHost final : public pc::Host {
   bool closing_ = false;
   bool too_small_ = false;
   bool sounding_ = false;
+  std::int64_t input_at_ms_ = monotonic_ms();  // when input last arrived
   InputDecoder input_;
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
@@ -190,7 +192,11 @@ void TerminalHost::present(const pc::Frame& frame) {
 
 void TerminalHost::wait(pc::InputSink& sink, bool) {
   if (take_input(sink)) return;
-  block_for_input(wait_timeout_ms);
+  // Curses tells a lone Esc from the start of a key's sequence only once its escape delay
+  // has passed with nothing after it, on a read after that: so a wait ends when that delay
+  // after the last input is over, and only a wait after that sleeps for good.
+  const std::int64_t unsettled_ms = input_at_ms_ + ESCDELAY + settle_margin_ms - monotonic_ms();
+  block_for_input(unsettled_ms > 0 ? static_cast<int>(unsettled_ms) : until_woken);
   take_input(sink);
 }
 
@@ -200,7 +206,7 @@ void TerminalHost::delay(pc::InputSink& sink, int milliseconds) {
     take_input(sink);
     const std::int64_t left = deadline - monotonic_ms();
     if (left <= 0) return;
-    block_for_input(static_cast<int>(std::min<std::int64_t>(left, delay_slice_ms)));
+    block_for_input(static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max())));
   }
 }
 
@@ -235,7 +241,7 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
     const std::uint16_t held_before = buttons.word();
     while (too_small_) {
       read_input(nullptr);
-      block_for_input(delay_slice_ms);
+      block_for_input(until_woken);
       handle_signals();
     }
     read_input(nullptr);  // what came before the terminal grew was meant for the notice too
@@ -260,7 +266,9 @@ void TerminalHost::handle_signals() {
 
 void TerminalHost::block_for_input(int milliseconds) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
-  if (::poll(fds, 2, milliseconds) > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
+  const int ready = ::poll(fds, 2, milliseconds);
+  if (ready > 0 && (fds[0].revents & POLLIN)) input_at_ms_ = monotonic_ms();
+  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
     closing_ = true;  // the terminal hung up
 }
 

@@ -108,7 +108,8 @@ class TerminalHost final : public pc::Host {
   void suspend();
   void fit_to_terminal();
   void show_size_notice();
-  void draw(bool everything);
+  // Puts `cells` of the frame on the terminal where they differ from it (all, if `everything`).
+  void draw(const pc::CellSet& cells, bool everything);
   void put_cell(int index, const Cell& cell);
   void place_cursor();
 
@@ -186,8 +187,10 @@ void TerminalHost::leave_screen() {
 }
 
 void TerminalHost::present(const pc::Frame& frame) {
+  // Only the cells that changed since the last frame are worth comparing with the screen.
+  const pc::CellSet changed = pc::changed_cells(frame_, frame);
   frame_ = frame;
-  if (on_screen_ && !too_small_) draw(false);
+  if (on_screen_ && !too_small_) draw(changed, false);
 }
 
 void TerminalHost::wait(pc::InputSink& sink, bool) {
@@ -290,7 +293,7 @@ void TerminalHost::fit_to_terminal() {
   }
   erase();
   clearok(curscr, TRUE);
-  draw(true);
+  draw(pc::CellSet().set(), true);
 }
 
 void TerminalHost::show_size_notice() {
@@ -303,11 +306,13 @@ void TerminalHost::show_size_notice() {
   refresh();
 }
 
-void TerminalHost::draw(bool everything) {
-  const Cells cells = compose(frame_);
-  for (int k = 0; k < static_cast<int>(cells.size()); ++k)
-    if (everything || cells[k] != shown_[k]) put_cell(k, cells[k]);
-  shown_ = cells;
+void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
+  for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
+    if (!cells.test(static_cast<std::size_t>(k))) continue;
+    const Cell cell = compose_cell(frame_, k);
+    if (everything || cell != shown_[k]) put_cell(k, cell);
+    shown_[k] = cell;
+  }
   place_cursor();
   refresh();
 }

@@ -23,6 +23,7 @@
 #include "hosts/terminal/cursor_addressing.h"
 #include "hosts/terminal/input_decoder.h"
 #include "hosts/terminal/last_screen.h"
+#include "hosts/registry/frame_times.h"
 #include "hosts/terminal/screen_cells.h"
 #include "hosts/terminal/signal_watch.h"
 #include "hosts/terminal/size_notice.h"
@@ -127,6 +128,7 @@ class TerminalHost final : public pc::Host {
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
+  FrameTimes frame_times_;
 };
 
 TerminalHost::TerminalHost() {
@@ -191,6 +193,7 @@ void TerminalHost::present(const pc::Frame& frame) {
   const pc::CellSet changed = pc::changed_cells(frame_, frame);
   frame_ = frame;
   if (on_screen_ && !too_small_) draw(changed, false);
+  frame_times_.shown();
 }
 
 void TerminalHost::wait(pc::InputSink& sink, bool) {

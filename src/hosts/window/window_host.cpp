@@ -12,6 +12,7 @@
 #include "hosts/window/sdl_session.h"
 #include "hosts/window/speaker.h"
 #include "hosts/window/wake.h"
+#include "hosts/registry/frame_times.h"
 #include "vga/vga.h"
 
 namespace hosts {
@@ -158,7 +159,9 @@ class WindowHost : public pc::Host {
     const pc::CellSet cells = vga::changed_cells(frame_, shown_phase_, frame, phase);
     frame_ = frame;
     shown_phase_ = phase;
+    if (cells.none()) return;
     devices_->display.show(frame_, shown_phase_, cells);
+    frame_times_.shown();
   }
 
   // Declared in the order they open; they close in reverse, SDL itself last.
@@ -171,6 +174,7 @@ class WindowHost : public pc::Host {
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();
   vga::Blinking blinking_;
+  FrameTimes frame_times_;
   vga::Phase shown_phase_;
   window::VirtualPixel pointer_{-1, -1};
   std::uint16_t buttons_ = 0;

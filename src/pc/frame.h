@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "text/codepage.h"
@@ -39,6 +40,15 @@ struct Frame {
 constexpr std::uint8_t pointer_attribute(std::uint8_t attribute) {
   return static_cast<std::uint8_t>((attribute & 0x77) ^ 0x77);
 }
+
+// A set of cells, cell k at row k / 80, column k % 80.
+using CellSet = std::bitset<screen_columns * screen_rows>;
+
+// The cells whose look differs from `before` to `after`: their bytes in video memory, the
+// pointer's cell where the pointer left and where it came, every cell when the font
+// changed. The text cursor is the host's to follow, since hosts draw it differently. A
+// host finds what to repaint from the frame it showed last, without looking at the rest.
+CellSet changed_cells(const Frame& before, const Frame& after);
 
 // How the program ended, for the host to leave its screen the right way.
 enum class Ending {

@@ -28,7 +28,7 @@ Machine::Machine(Host& host, DosFiles files) : host_(host), files_(std::move(fil
 
 void Machine::poke(int offset, std::uint8_t value) {
   video_[offset] = value;
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = active_since_poll_ = true;
 }
 
 void Machine::trace_line(std::string_view line) {
@@ -46,7 +46,7 @@ void Machine::set_text_mode() {
   font_ = text::Font::Builtin;
   cursor_shape_ = 0x0607;
   cursor_column_ = cursor_row_ = 1;
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = active_since_poll_ = true;
 }
 
 void Machine::set_cursor_shape(std::uint16_t cx) {
@@ -104,7 +104,7 @@ void Machine::put_char(std::uint8_t byte) {
   const int offset = 2 * ((cursor_row_ - 1) * screen_columns + (cursor_column_ - 1));
   video_[offset] = byte;
   video_[offset + 1] = attribute_;
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = active_since_poll_ = true;
   if (++cursor_column_ > screen_columns) {
     cursor_column_ = 1;
     newline();
@@ -125,7 +125,7 @@ void Machine::scroll_up() {
     video_[k] = ' ';
     video_[k + 1] = attribute_;
   }
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = active_since_poll_ = true;
 }
 
 void Machine::clear_screen() {
@@ -134,7 +134,7 @@ void Machine::clear_screen() {
     video_[k + 1] = attribute_;
   }
   cursor_column_ = cursor_row_ = 1;
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = active_since_poll_ = true;
 }
 
 void Machine::beep() {
@@ -307,8 +307,17 @@ void Machine::idle(bool for_key) {
 void Machine::present_if_changed() {
   if (!screen_changed_) return;
   screen_changed_ = false;
-  // The game places the cursor and shows the pointer again and again while nothing moves;
-  // only a frame that differs is worth a host's drawing.
+  // The game places the cursor and shows the pointer again and again while nothing moves,
+  // and polls the mouse thousands of times a second: without a write to video memory, the
+  // few fields beside it say whether the frame differs, with no copy of the screen.
+  if (!video_changed_ && font_ == presented_.font && cursor_shape_ == presented_.cursor_shape &&
+      cursor_column_ == presented_.cursor_column && cursor_row_ == presented_.cursor_row &&
+      mouse_.pointer_visible() == presented_.pointer_visible &&
+      mouse_.pointer_x() / mouse_pixels_per_cell == presented_.pointer_column &&
+      mouse_.pointer_y() / mouse_pixels_per_cell == presented_.pointer_row)
+    return;
+  video_changed_ = false;
+  // Only a frame that differs is worth a host's drawing.
   const Frame now = frame();
   if (now == presented_) return;
   presented_ = now;

@@ -114,6 +114,7 @@ class Machine : private InputSink {
 
   Frame presented_;              // what the host was last given
   bool screen_changed_ = true;   // something that shows may have changed since then
+  bool video_changed_ = true;    // video memory was written since then
   bool input_arrived_ = false;   // during the current poll
   bool active_since_poll_ = true;  // drawing or input since the previous poll
 };

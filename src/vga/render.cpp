@@ -37,16 +37,27 @@ std::uint8_t shown_attribute(const pc::Frame& frame, bool pointer, int column, i
   return under_pointer ? pc::pointer_attribute(attribute) : attribute;
 }
 
-// The hardware cursor: lines start..end of its cell, in the cell's foreground. A start
-// line past the end line shows nothing, as on the VGA.
+// Where the hardware cursor is drawn: lines start..end of its cell. A start line past the
+// end line shows nothing, as on the VGA, and neither does a cursor off the screen.
+struct CursorLines {
+  int column, row, start, end;
+  bool drawn() const {
+    return column >= 0 && column < pc::screen_columns && row >= 0 && row < pc::screen_rows && start <= end;
+  }
+};
+
+CursorLines cursor_lines(const pc::Frame& frame) {
+  return {frame.cursor_column - 1, frame.cursor_row - 1, (frame.cursor_shape >> 8) & 0x1F,
+          std::min(frame.cursor_shape & 0x1F, cell_height - 1)};
+}
+
+// The cursor is painted in its cell's foreground.
 void paint_cursor(std::span<Argb, pixel_count> pixels, const pc::Frame& frame, bool pointer) {
-  const int column = frame.cursor_column - 1, row = frame.cursor_row - 1;
-  if (column < 0 || column >= pc::screen_columns || row < 0 || row >= pc::screen_rows) return;
-  const int start = (frame.cursor_shape >> 8) & 0x1F;
-  const int end = std::min(frame.cursor_shape & 0x1F, cell_height - 1);
-  const Argb colour = palette[shown_attribute(frame, pointer, column, row) & 0x0F];
-  for (int y = start; y <= end; ++y) {
-    Argb* line = pixels.data() + (row * cell_height + y) * width + column * cell_width;
+  const CursorLines c = cursor_lines(frame);
+  if (!c.drawn()) return;
+  const Argb colour = palette[shown_attribute(frame, pointer, c.column, c.row) & 0x0F];
+  for (int y = c.start; y <= c.end; ++y) {
+    Argb* line = pixels.data() + (c.row * cell_height + y) * width + c.column * cell_width;
     std::fill(line, line + cell_width, colour);
   }
 }
@@ -61,24 +72,61 @@ Phase phase_at(std::int64_t microseconds) {
   return {(microseconds / blink_flip_us) % 2 == 0, (microseconds / cursor_flip_us) % 2 == 0};
 }
 
-std::int64_t next_phase_change(std::int64_t microseconds) {
-  return (microseconds / cursor_flip_us + 1) * cursor_flip_us;
+std::int64_t next_phase_change(std::int64_t microseconds, Blinking what) {
+  if (!what.any()) return -1;
+  const std::int64_t flip_us = what.cursor ? cursor_flip_us : blink_flip_us;
+  return (microseconds / flip_us + 1) * flip_us;
 }
 
-bool shows_blink(const pc::Frame& frame) {
-  if (frame.cursor_visible()) return true;
-  for (int cell = 0; cell < pc::screen_columns * pc::screen_rows; ++cell)
-    if (frame.video[2 * cell + 1] & 0x80) return true;
-  return false;
+Blinking blinking(const pc::Frame& frame) {
+  Blinking what;
+  what.cursor = frame.cursor_visible() && cursor_lines(frame).drawn();
+  for (int cell = 0; cell < pc::screen_columns * pc::screen_rows && !what.glyphs; ++cell) {
+    if ((frame.video[2 * cell + 1] & 0x80) == 0) continue;
+    const auto rows = glyph_bitmap(frame.font, frame.video[2 * cell]);
+    what.glyphs = std::any_of(rows.begin(), rows.end(), [](std::uint8_t bits) { return bits != 0; });
+  }
+  return what;
 }
 
 void render(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, Phase phase, bool draw_pointer) {
+  render_cells(frame, pixels, phase, pc::CellSet().set(), draw_pointer);
+}
+
+void render_cells(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, Phase phase, const pc::CellSet& cells,
+                  bool draw_pointer) {
   const bool pointer = draw_pointer && frame.pointer_visible;
   for (int row = 0; row < pc::screen_rows; ++row)
     for (int column = 0; column < pc::screen_columns; ++column)
-      paint_cell(pixels, column, row, frame.character(column, row),
-                 shown_attribute(frame, pointer, column, row), frame.font, phase);
-  if (frame.cursor_visible() && phase.cursor_on) paint_cursor(pixels, frame, pointer);
+      if (cells.test(static_cast<std::size_t>(row * pc::screen_columns + column)))
+        paint_cell(pixels, column, row, frame.character(column, row), shown_attribute(frame, pointer, column, row),
+                   frame.font, phase);
+  const CursorLines c = cursor_lines(frame);
+  if (frame.cursor_visible() && phase.cursor_on && c.drawn() &&
+      cells.test(static_cast<std::size_t>(c.row * pc::screen_columns + c.column)))
+    paint_cursor(pixels, frame, pointer);
+}
+
+namespace {
+
+void add_cursor_cell(pc::CellSet& cells, const pc::Frame& frame) {
+  const CursorLines c = cursor_lines(frame);
+  if (frame.cursor_visible() && c.drawn()) cells.set(static_cast<std::size_t>(c.row * pc::screen_columns + c.column));
+}
+
+}  // namespace
+
+pc::CellSet changed_cells(const pc::Frame& before, Phase before_phase, const pc::Frame& after, Phase after_phase) {
+  pc::CellSet cells = pc::changed_cells(before, after);
+  if (before.cursor_shape != after.cursor_shape || before.cursor_column != after.cursor_column ||
+      before.cursor_row != after.cursor_row || before_phase.cursor_on != after_phase.cursor_on) {
+    add_cursor_cell(cells, before);
+    add_cursor_cell(cells, after);
+  }
+  if (before_phase.blink_on != after_phase.blink_on)
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+      if (after.video[2 * cell + 1] & 0x80) cells.set(cell);
+  return cells;
 }
 
 std::vector<Argb> render(const pc::Frame& frame, Phase phase, bool draw_pointer) {

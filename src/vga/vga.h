@@ -37,13 +37,22 @@ struct Phase {
   bool cursor_on = true;
 };
 
-// The phase at `microseconds` after the display started (70 Hz; the cursor flips every 8
-// frames, blinking glyphs every 16), and the time of the next flip of either after it.
-Phase phase_at(std::int64_t microseconds);
-std::int64_t next_phase_change(std::int64_t microseconds);
+// What on a frame changes with the phase: glyphs with attribute bit 7 that have pixels to
+// hide, and the text cursor when it is drawn at all (shown by its shape, on the screen,
+// with a start line no later than its end line).
+struct Blinking {
+  bool glyphs = false;
+  bool cursor = false;
+  bool any() const { return glyphs || cursor; }
+};
+Blinking blinking(const pc::Frame& frame);
 
-// Whether anything on the frame changes with the phase: a blinking cell or a visible cursor.
-bool shows_blink(const pc::Frame& frame);
+// The phase at `microseconds` after the display started (70 Hz; the cursor flips every 8
+// frames, blinking glyphs every 16).
+Phase phase_at(std::int64_t microseconds);
+// The time of the next flip after `microseconds` of what `what` says blinks; -1 when
+// nothing does, so nothing ever changes with the phase.
+std::int64_t next_phase_change(std::int64_t microseconds, Blinking what);
 
 // Paints `frame` into `pixels` (row by row, `width` pixels a row): video memory in the
 // frame's font, the text cursor when its shape makes it visible, and the mouse pointer's
@@ -51,6 +60,16 @@ bool shows_blink(const pc::Frame& frame);
 void render(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, Phase phase = {},
             bool draw_pointer = true);
 std::vector<Argb> render(const pc::Frame& frame, Phase phase = {}, bool draw_pointer = true);
+
+// Paints only `cells` of `frame` (the cursor too when its cell is among them): what render
+// would have painted there, the rest of `pixels` untouched.
+void render_cells(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, Phase phase, const pc::CellSet& cells,
+                  bool draw_pointer = true);
+
+// The cells whose pixels differ between `before` shown in `before_phase` and `after` in
+// `after_phase`: those whose bytes or pointer differ, the cursor's cells when it moved,
+// changed shape or flipped, and the blinking cells when the glyphs' blink flipped.
+pc::CellSet changed_cells(const pc::Frame& before, Phase before_phase, const pc::Frame& after, Phase after_phase);
 
 // Writes `frame` as an RGB PNG of (720*scale)x(400*scale) pixels, in the on phase of both
 // blinks (set bit 5 of the frame's cursor shape to leave the cursor out). Throws

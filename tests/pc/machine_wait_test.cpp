@@ -130,4 +130,35 @@ TEST(MachineWait, AnIdleLoopThatRedrawsNothingNewPresentsOnce) {
   EXPECT_EQ(rig.host.presents, 1u);
 }
 
+// The game shows the pointer and places the cursor on every pass of its loop: the host is
+// given a frame only when a cell looks different, not for a motion within a cell, nor
+// but a real change always shows.
+TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
+  struct Case {
+    const char* what;
+    std::function<void(pc::InputSink&)> input;
+    std::function<void(pc::Machine&)> game;
+    std::size_t presents;
+  };
+  const Case cases[] = {
+      {"motion within the pointer's cell", [](pc::InputSink& s) { s.pointer_moved(13, 15); }, {}, 0},
+      {"motion to the next cell", [](pc::InputSink& s) { s.pointer_moved(16, 8); }, {}, 1},
+      {"the cursor placed where it is", {}, [](pc::Machine& m) { m.goto_xy(1, 1); }, 0},
+      {"the cursor moved", {}, [](pc::Machine& m) { m.goto_xy(5, 1); }, 1},
+      {"a byte written", {}, [](pc::Machine& m) { m.poke(0, 'x'); }, 1},
+  };
+  for (const Case& c : cases) {
+    Rig rig({[](pc::InputSink& s) { s.pointer_moved(8, 8); }, c.input ? c.input : [](pc::InputSink&) {}});
+    rig.machine.mouse_show();
+    rig.read_buttons();
+    rig.read_buttons();
+    while (rig.host.waits < 1) rig.read_buttons();  // the first frame shown, the pointer placed
+    while (rig.host.waits < 2) rig.read_buttons();
+    const std::size_t shown = rig.host.presents;
+    if (c.game) c.game(rig.machine);
+    while (rig.host.waits < 4) rig.read_buttons();
+    EXPECT_EQ(rig.host.presents - shown, c.presents) << c.what;
+  }
+}
+
 }  // namespace

@@ -161,24 +161,100 @@ TEST(VgaPhase, CursorFlipsEveryEightFramesAndGlyphsEverySixteen) {
     EXPECT_EQ(phase.blink_on, c.blink_on) << c.frame;
     EXPECT_EQ(phase.cursor_on, c.cursor_on) << c.frame;
   }
-  for (std::int64_t t : {std::int64_t{0}, 5 * frame_us, 100 * frame_us + 3}) {
-    const std::int64_t next = vga::next_phase_change(t);
-    EXPECT_GT(next, t);
-    EXPECT_LE(next - t, 8 * frame_us + 1000);
-    const vga::Phase before = vga::phase_at(next - 1), after = vga::phase_at(next);
-    EXPECT_TRUE(before.cursor_on != after.cursor_on || before.blink_on != after.blink_on) << t;
+}
+
+// A wait sleeps to the next flip of what blinks, and only of that: glyphs alone skip the
+// cursor's flips, and nothing blinking wakes nothing.
+TEST(VgaPhase, NextChangeIsTheNextFlipOfWhatBlinks) {
+  constexpr std::int64_t frame_us = 14268;
+  struct Case {
+    vga::Blinking what;
+    std::int64_t at;
+  };
+  const Case cases[] = {
+      {{true, false}, 0},       {{true, false}, 9 * frame_us}, {{true, false}, 100 * frame_us + 3},
+      {{false, true}, 0},       {{false, true}, 5 * frame_us}, {{true, true}, 9 * frame_us},
+      {{true, true}, 17 * frame_us - 1},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t next = vga::next_phase_change(c.at, c.what);
+    const auto flips = [&](std::int64_t a, std::int64_t b) {
+      const vga::Phase pa = vga::phase_at(a), pb = vga::phase_at(b);
+      return (c.what.glyphs && pa.blink_on != pb.blink_on) || (c.what.cursor && pa.cursor_on != pb.cursor_on);
+    };
+    ASSERT_GT(next, c.at);
+    EXPECT_FALSE(flips(c.at, next - 1)) << c.at;
+    EXPECT_TRUE(flips(next - 1, next)) << c.at;
+  }
+  EXPECT_EQ(vga::next_phase_change(5 * frame_us, {}), -1);
+}
+
+TEST(VgaPhase, OnlyVisibleBlinkingGlyphsOrADrawnCursorBlink) {
+  struct Case {
+    const char* what;
+    int column, row;
+    std::uint8_t byte, attribute;
+    std::uint16_t cursor_shape;
+    int cursor_column;
+    bool glyphs, cursor;
+  };
+  const Case cases[] = {
+      {"plain cell, hidden cursor", 3, 3, 'x', 0x1F, 0x2607, 1, false, false},
+      {"blinking glyph", 79, 24, 'x', 0x8F, 0x2607, 1, true, false},
+      {"blinking blank", 79, 24, ' ', 0x8F, 0x2607, 1, false, false},
+      {"cursor shown", 3, 3, 'x', 0x1F, 0x0607, 1, false, true},
+      {"cursor start past its end", 3, 3, 'x', 0x1F, 0x0E0D, 1, false, false},
+      {"cursor off the screen", 3, 3, 'x', 0x1F, 0x0607, 81, false, false},
+      {"both", 0, 0, 0xDB, 0xF0, 0x0007, 80, true, true},
+  };
+  for (const Case& c : cases) {
+    pc::Frame frame = blank_frame();
+    put(frame, c.column, c.row, c.byte, c.attribute);
+    frame.cursor_shape = c.cursor_shape;
+    frame.cursor_column = c.cursor_column;
+    const vga::Blinking what = vga::blinking(frame);
+    EXPECT_EQ(what.glyphs, c.glyphs) << c.what;
+    EXPECT_EQ(what.cursor, c.cursor) << c.what;
   }
 }
 
-TEST(VgaPhase, OnlyBlinkingCellsOrAVisibleCursorNeedRedrawing) {
-  pc::Frame frame = blank_frame();
-  put(frame, 3, 3, 'x', 0x1F);
-  EXPECT_FALSE(vga::shows_blink(frame));
-  put(frame, 79, 24, 'x', 0x8F);
-  EXPECT_TRUE(vga::shows_blink(frame));
-  put(frame, 79, 24, 'x', 0x0F);
-  frame.cursor_shape = 0x0607;
-  EXPECT_TRUE(vga::shows_blink(frame));
+// Painting only the changed cells over the old picture gives the new picture, and a
+// pointer that moved within its cell changes nothing.
+TEST(VgaDamage, RepaintingTheChangedCellsGivesTheWholePicture) {
+  pc::Frame before = blank_frame();
+  put(before, 10, 5, 'A', 0x1E);
+  put(before, 20, 6, 'B', 0x9E);  // blinks
+  before.cursor_shape = 0x0607;
+  before.cursor_column = 31, before.cursor_row = 8;
+  before.pointer_visible = true;
+  before.pointer_column = 10, before.pointer_row = 5;
+  const vga::Phase on{true, true}, cursor_off{true, false}, blink_off{false, true};
+  struct Case {
+    const char* what;
+    void (*change)(pc::Frame&);
+    vga::Phase phase;
+    std::size_t cells;  // how many cells repaint
+  };
+  const Case cases[] = {
+      {"nothing", [](pc::Frame&) {}, on, 0},
+      {"pointer to another cell", [](pc::Frame& f) { f.pointer_column = 11; }, on, 2},
+      {"pointer hidden", [](pc::Frame& f) { f.pointer_visible = false; }, on, 1},
+      {"a byte written", [](pc::Frame& f) { put(f, 40, 20, 'Z', 0x4F); }, on, 1},
+      {"cursor moved", [](pc::Frame& f) { f.cursor_column = 1; }, on, 2},
+      {"cursor hidden", [](pc::Frame& f) { f.cursor_shape = 0x2607; }, on, 1},
+      {"cursor flipped", [](pc::Frame&) {}, cursor_off, 1},
+      {"glyphs' blink flipped", [](pc::Frame&) {}, blink_off, 1},
+      {"font", [](pc::Frame& f) { f.font = text::Font::Czech; }, on, pc::screen_columns * pc::screen_rows},
+  };
+  for (const Case& c : cases) {
+    pc::Frame after = before;
+    c.change(after);
+    const pc::CellSet cells = vga::changed_cells(before, on, after, c.phase);
+    EXPECT_EQ(cells.count(), c.cells) << c.what;
+    std::vector<vga::Argb> pixels = vga::render(before, on);
+    vga::render_cells(after, std::span<vga::Argb, vga::pixel_count>(pixels.data(), vga::pixel_count), c.phase, cells);
+    EXPECT_TRUE(pixels == vga::render(after, c.phase)) << c.what;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,12 +75,15 @@ void HeadlessHost::run_due(pc::InputSink& sink) {
     }
   }
   if (clock_us_ >= script_.end_us) throw pc::HostClosed{pc::Ending::script};
+  const std::int64_t next = next_ < script_.commands.size() ? script_.commands[next_].at_us : script_.end_us;
+  next_due_us_ = std::min(next, script_.end_us);
 }
 
 void HeadlessHost::advance(pc::InputSink& sink, std::int64_t us) {
   clock_us_ += us;
-  polls_.fetch_add(1, std::memory_order_relaxed);
-  run_due(sink);
+  // Only this thread counts, so a plain store does: no locked add on every poll.
+  polls_.store(polls_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  if (clock_us_ >= next_due_us_) run_due(sink);
 }
 
 void HeadlessHost::poll(pc::InputSink& sink) { advance(sink, poll_cost_us); }

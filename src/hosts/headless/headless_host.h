@@ -44,6 +44,7 @@ class HeadlessHost : public pc::Host {
   std::size_t next_ = 0;
   bool pointer_placed_ = false;
   std::int64_t clock_us_ = 0;
+  std::int64_t next_due_us_ = 0;  // when run_due next has something to do
 
   std::atomic<std::uint64_t> polls_{0};
   std::mutex watchdog_mutex_;

@@ -2,15 +2,18 @@
 
 namespace hosts::terminal {
 
+Cell compose_cell(const pc::Frame& frame, int index) {
+  Cell cell{text::glyph(frame.font, frame.video[2 * index]), frame.video[2 * index + 1]};
+  if (frame.pointer_visible && index == frame.pointer_row * pc::screen_columns + frame.pointer_column &&
+      frame.pointer_column >= 0 && frame.pointer_column < pc::screen_columns && frame.pointer_row >= 0 &&
+      frame.pointer_row < pc::screen_rows)
+    cell.attribute = pc::pointer_attribute(cell.attribute);
+  return cell;
+}
+
 Cells compose(const pc::Frame& frame) {
   Cells cells;
-  for (std::size_t k = 0; k < cells.size(); ++k)
-    cells[k] = {text::glyph(frame.font, frame.video[2 * k]), frame.video[2 * k + 1]};
-  if (frame.pointer_visible && frame.pointer_column >= 0 && frame.pointer_column < pc::screen_columns &&
-      frame.pointer_row >= 0 && frame.pointer_row < pc::screen_rows) {
-    Cell& under = cells[frame.pointer_row * pc::screen_columns + frame.pointer_column];
-    under.attribute = pc::pointer_attribute(under.attribute);
-  }
+  for (std::size_t k = 0; k < cells.size(); ++k) cells[k] = compose_cell(frame, static_cast<int>(k));
   return cells;
 }
 

@@ -18,5 +18,7 @@ struct Cell {
 using Cells = std::array<Cell, pc::screen_columns * pc::screen_rows>;
 
 Cells compose(const pc::Frame& frame);
+// One cell of that, cell k at row k / 80, column k % 80.
+Cell compose_cell(const pc::Frame& frame, int index);
 
 }  // namespace hosts::terminal

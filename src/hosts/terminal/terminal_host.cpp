@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@
 #include "hosts/terminal/cursor_addressing.h"
 #include "hosts/terminal/input_decoder.h"
 #include "hosts/terminal/last_screen.h"
+#include "hosts/registry/frame_times.h"
 #include "hosts/terminal/screen_cells.h"
 #include "hosts/terminal/signal_watch.h"
 #include "hosts/terminal/size_notice.h"
@@ -31,10 +33,10 @@ namespace {
 
 using namespace terminal;
 
-// How long one wait for input blocks when nothing comes.
-constexpr int wait_timeout_ms = 200;
-// The longest stretch a delay blocks before it looks at the signals again.
-constexpr int delay_slice_ms = 250;
+// A wait blocks until input or a signal (a resize among them) arrives, however long.
+constexpr int until_woken = -1;
+// How much longer than the escape delay a wait after input lasts, to be sure it is over.
+constexpr int settle_margin_ms = 5;
 
 // Curses asks the terminal for clicks only; every motion needs any-event tracking.
 constexpr std::string_view any_motion_on = "\x1b[?1003h";
@@ -107,7 +109,8 @@ class TerminalHost final : public pc::Host {
   void suspend();
   void fit_to_terminal();
   void show_size_notice();
-  void draw(bool everything);
+  // Puts `cells` of the frame on the terminal where they differ from it (all, if `everything`).
+  void draw(const pc::CellSet& cells, bool everything);
   void put_cell(int index, const Cell& cell);
   void place_cursor();
 
@@ -120,10 +123,12 @@ class TerminalHost final : public pc::Host {
   bool closing_ = false;
   bool too_small_ = false;
   bool sounding_ = false;
+  std::int64_t input_at_ms_ = monotonic_ms();  // when input last arrived
   InputDecoder input_;
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
+  FrameTimes frame_times_;
 };
 
 TerminalHost::TerminalHost() {
@@ -184,13 +189,20 @@ void TerminalHost::leave_screen() {
 }
 
 void TerminalHost::present(const pc::Frame& frame) {
+  // Only the cells that changed since the last frame are worth comparing with the screen.
+  const pc::CellSet changed = pc::changed_cells(frame_, frame);
   frame_ = frame;
-  if (on_screen_ && !too_small_) draw(false);
+  if (on_screen_ && !too_small_) draw(changed, false);
+  frame_times_.shown();
 }
 
 void TerminalHost::wait(pc::InputSink& sink, bool) {
   if (take_input(sink)) return;
-  block_for_input(wait_timeout_ms);
+  // Curses tells a lone Esc from the start of a key's sequence only once its escape delay
+  // has passed with nothing after it, on a read after that: so a wait ends when that delay
+  // after the last input is over, and only a wait after that sleeps for good.
+  const std::int64_t unsettled_ms = input_at_ms_ + ESCDELAY + settle_margin_ms - monotonic_ms();
+  block_for_input(unsettled_ms > 0 ? static_cast<int>(unsettled_ms) : until_woken);
   take_input(sink);
 }
 
@@ -200,7 +212,7 @@ void TerminalHost::delay(pc::InputSink& sink, int milliseconds) {
     take_input(sink);
     const std::int64_t left = deadline - monotonic_ms();
     if (left <= 0) return;
-    block_for_input(static_cast<int>(std::min<std::int64_t>(left, delay_slice_ms)));
+    block_for_input(static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max())));
   }
 }
 
@@ -235,7 +247,7 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
     const std::uint16_t held_before = buttons.word();
     while (too_small_) {
       read_input(nullptr);
-      block_for_input(delay_slice_ms);
+      block_for_input(until_woken);
       handle_signals();
     }
     read_input(nullptr);  // what came before the terminal grew was meant for the notice too
@@ -260,7 +272,9 @@ void TerminalHost::handle_signals() {
 
 void TerminalHost::block_for_input(int milliseconds) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
-  if (::poll(fds, 2, milliseconds) > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
+  const int ready = ::poll(fds, 2, milliseconds);
+  if (ready > 0 && (fds[0].revents & POLLIN)) input_at_ms_ = monotonic_ms();
+  if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
     closing_ = true;  // the terminal hung up
 }
 
@@ -282,7 +296,7 @@ void TerminalHost::fit_to_terminal() {
   }
   erase();
   clearok(curscr, TRUE);
-  draw(true);
+  draw(pc::CellSet().set(), true);
 }
 
 void TerminalHost::show_size_notice() {
@@ -295,11 +309,13 @@ void TerminalHost::show_size_notice() {
   refresh();
 }
 
-void TerminalHost::draw(bool everything) {
-  const Cells cells = compose(frame_);
-  for (int k = 0; k < static_cast<int>(cells.size()); ++k)
-    if (everything || cells[k] != shown_[k]) put_cell(k, cells[k]);
-  shown_ = cells;
+void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
+  for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
+    if (!cells.test(static_cast<std::size_t>(k))) continue;
+    const Cell cell = compose_cell(frame_, k);
+    if (everything || cell != shown_[k]) put_cell(k, cell);
+    shown_[k] = cell;
+  }
   place_cursor();
   refresh();
 }

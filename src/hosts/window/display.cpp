@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,19 +16,9 @@ std::runtime_error sdl_failure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// Whether a cell's pixels differ between two pictures.
-bool cell_differs(const vga::Argb* a, const vga::Argb* b, int column, int row) {
-  const std::size_t start = static_cast<std::size_t>(row) * vga::cell_height * vga::width + column * vga::cell_width;
-  for (int y = 0; y < vga::cell_height; ++y) {
-    const std::size_t at = start + static_cast<std::size_t>(y) * vga::width;
-    if (std::memcmp(a + at, b + at, vga::cell_width * sizeof(vga::Argb)) != 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-Display::Display() : shown_(vga::pixel_count, vga::palette[0]), painted_(vga::pixel_count) {
+Display::Display() : shown_(vga::pixel_count, vga::palette[0]) {
   // On X11 the window's own shared-memory pixels are the cheapest way to the screen; SDL
   // would otherwise put an OpenGL texture in between, which costs more than it saves for
   // a picture that changes a few cells at a time (and much more without a GPU).
@@ -71,9 +60,9 @@ SDL_Surface* Display::window_surface(bool& laid_out_anew) {
   return surface;
 }
 
-void Display::show(const pc::Frame& frame, vga::Phase phase) {
-  vga::render(frame, Picture(painted_.data(), vga::pixel_count), phase);
-  shown_.swap(painted_);
+void Display::show(const pc::Frame& frame, vga::Phase phase, const pc::CellSet& cells) {
+  if (cells.none()) return;
+  vga::render_cells(frame, Picture(shown_.data(), vga::pixel_count), phase, cells);
   bool laid_out_anew;
   SDL_Surface* surface = window_surface(laid_out_anew);
   if (!surface) return;
@@ -84,7 +73,7 @@ void Display::show(const pc::Frame& frame, vga::Phase phase) {
   for (int row = 0; row < pc::screen_rows; ++row) {
     int first = -1, last = -1;
     for (int column = 0; column < pc::screen_columns; ++column)
-      if (cell_differs(shown_.data(), painted_.data(), column, row)) {
+      if (cells.test(static_cast<std::size_t>(row * pc::screen_columns + column))) {
         if (first < 0) first = column;
         last = column;
       }

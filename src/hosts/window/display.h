@@ -23,8 +23,9 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
-  // Paints the frame in the given blink phase and shows what changed.
-  void show(const pc::Frame& frame, vga::Phase phase);
+  // Paints `cells` of the frame in the given blink phase and shows them; the rest of the
+  // picture stays as it was.
+  void show(const pc::Frame& frame, vga::Phase phase, const pc::CellSet& cells);
   // Shows the whole picture again, laid out anew (after a resize or an expose).
   void refresh();
 
@@ -52,7 +53,7 @@ class Display {
   Scaler scaler_;
   std::vector<std::uint32_t> scaled_pixels_;  // the picture at its size in the window
   SDL_Surface* scaled_ = nullptr;             // over scaled_pixels_
-  std::vector<vga::Argb> shown_, painted_;    // the picture on screen, and the next one
+  std::vector<vga::Argb> shown_;              // the picture on screen
   bool system_pointer_shown_ = true;
 };
 

@@ -33,7 +33,6 @@ SdlSession::SdlSession() {
     SDL_Quit();
     no_display("no display found");
   }
-  SDL_InitSubSystem(SDL_INIT_AUDIO);  // without it the game plays on in silence
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }

@@ -1,5 +1,6 @@
-// SDL's video and audio subsystems for the life of the window host, and nothing else:
-// with no joystick or sensor subsystem, SDL_WaitEventTimeout truly sleeps.
+// SDL's video subsystem for the life of the window host, and nothing else: with no
+// joystick or sensor subsystem, SDL_WaitEvent truly sleeps. Audio starts with the first
+// tone (the speaker), and SDL_Quit here ends it too.
 #pragma once
 
 namespace hosts::window {

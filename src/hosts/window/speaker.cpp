@@ -13,7 +13,13 @@ Speaker::~Speaker() { close(); }
 
 bool Speaker::open() {
   if (device_ != 0) return true;
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;
+  if (unavailable_) return false;
+  // The audio subsystem starts with the device, not with the window: it brings a thread
+  // of its own that watches for devices coming and going.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    unavailable_ = true;
+    return false;
+  }
   SDL_AudioSpec wanted{}, got{};
   wanted.freq = 48000;
   wanted.format = AUDIO_S16SYS;
@@ -22,7 +28,11 @@ bool Speaker::open() {
   wanted.callback = &Speaker::fill;
   wanted.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) return false;
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unavailable_ = true;
+    return false;
+  }
   wave_.emplace(got.freq, loudness);  // before the device runs: it opens paused
   return true;
 }
@@ -30,6 +40,7 @@ bool Speaker::open() {
 void Speaker::close() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_ = 0;
 }
 
@@ -53,7 +64,13 @@ void Speaker::silence() {
 }
 
 void Speaker::rest(std::uint64_t now_ms) {
-  if (device_ != 0 && !sounding_ && now_ms - silent_since_ms_ >= close_after_ms) close();
+  if (ms_until_rest(now_ms) == 0) close();
+}
+
+std::int64_t Speaker::ms_until_rest(std::uint64_t now_ms) const {
+  if (device_ == 0 || sounding_) return -1;
+  const std::uint64_t silent_for = now_ms - silent_since_ms_;
+  return silent_for >= close_after_ms ? 0 : static_cast<std::int64_t>(close_after_ms - silent_for);
 }
 
 void Speaker::fill(void* self, Uint8* stream, int length) {

@@ -1,5 +1,5 @@
-// The speaker through SDL audio. The device opens with the first tone and closes after a
-// while of silence, so a quiet game keeps no audio thread busy. Without an audio device
+// The speaker through SDL audio. SDL's audio and the device start with the first tone and
+// stop after a while of silence, so a quiet game keeps no audio thread busy. Without an audio device
 // the game plays on in silence.
 #pragma once
 
@@ -23,6 +23,8 @@ class Speaker {
   void silence();
   // Closes the device once it has been silent for a while; `now_ms` as SDL_GetTicks64.
   void rest(std::uint64_t now_ms);
+  // Milliseconds until rest would close the device (0: now), -1 when it will not.
+  std::int64_t ms_until_rest(std::uint64_t now_ms) const;
 
  private:
   bool open();
@@ -32,6 +34,7 @@ class Speaker {
   SDL_AudioDeviceID device_ = 0;
   std::optional<SquareWave> wave_;
   bool sounding_ = false;
+  bool unavailable_ = false;  // no audio here: the game plays on in silence
   std::uint64_t silent_since_ms_ = 0;
 };
 

@@ -11,6 +11,8 @@
 #include "hosts/window/keys.h"
 #include "hosts/window/sdl_session.h"
 #include "hosts/window/speaker.h"
+#include "hosts/window/wake.h"
+#include "hosts/registry/frame_times.h"
 #include "vga/vga.h"
 
 namespace hosts {
@@ -18,9 +20,6 @@ namespace hosts {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// With nothing on the screen that blinks, a wait still ends now and then.
-constexpr int longest_wait_ms = 500;
 
 class WindowHost : public pc::Host {
  public:
@@ -32,15 +31,16 @@ class WindowHost : public pc::Host {
   }
 
   void present(const pc::Frame& frame) override {
-    frame_ = frame;
-    blinks_ = vga::shows_blink(frame_);
-    show();
+    show(frame);
+    blinking_ = vga::blinking(frame_);
   }
 
+  // Sleeps until an event, the next flip of what blinks, or the speaker's rest.
   void wait(pc::InputSink& sink, bool) override {
     if (!take_events(sink)) {
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, wait_ms(longest_wait_ms))) {
+      const std::int64_t rest_ms = devices_->speaker.ms_until_rest(SDL_GetTicks64());
+      if (SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000}))) {
         handle(event, sink);
         take_events(sink);
       }
@@ -55,7 +55,7 @@ class WindowHost : public pc::Host {
     for (Clock::time_point now; (now = Clock::now()) < end;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, wait_ms(static_cast<int>(left)))) {
+      if (SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000}))) {
         handle(event, sink);
         take_events(sink);
       }
@@ -141,24 +141,27 @@ class WindowHost : public pc::Host {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_).count();
   }
 
-  // How long a wait may sleep: at most `limit`, and no longer than the next blink flip
-  // while the screen shows one.
-  int wait_ms(int limit) const {
-    if (!blinks_) return limit;
+  // Microseconds to the next flip of what blinks on the screen; -1 when nothing does.
+  std::int64_t until_blink_us() const {
     const std::int64_t now = elapsed_us();
-    const std::int64_t until = (vga::next_phase_change(now) - now + 999) / 1000;
-    return static_cast<int>(std::clamp<std::int64_t>(until, 1, limit));
+    const std::int64_t next = vga::next_phase_change(now, blinking_);
+    return next < 0 ? -1 : next - now;
   }
 
   void follow_blink() {
-    if (!blinks_) return;
-    const vga::Phase phase = vga::phase_at(elapsed_us());
-    if (phase.blink_on != shown_phase_.blink_on || phase.cursor_on != shown_phase_.cursor_on) show();
+    if (blinking_.any()) show(frame_);
   }
 
-  void show() {
-    shown_phase_ = vga::phase_at(elapsed_us());
-    devices_->display.show(frame_, shown_phase_);
+  // Shows `frame` in the phase of now, repainting only the cells that look different
+  // from what is on the screen (none for a pointer that moved within its cell).
+  void show(const pc::Frame& frame) {
+    const vga::Phase phase = vga::phase_at(elapsed_us());
+    const pc::CellSet cells = vga::changed_cells(frame_, shown_phase_, frame, phase);
+    frame_ = frame;
+    shown_phase_ = phase;
+    if (cells.none()) return;
+    devices_->display.show(frame_, shown_phase_, cells);
+    frame_times_.shown();
   }
 
   // Declared in the order they open; they close in reverse, SDL itself last.
@@ -170,7 +173,8 @@ class WindowHost : public pc::Host {
   std::optional<Devices> devices_{std::in_place};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();
-  bool blinks_ = false;
+  vga::Blinking blinking_;
+  FrameTimes frame_times_;
   vga::Phase shown_phase_;
   window::VirtualPixel pointer_{-1, -1};
   std::uint16_t buttons_ = 0;

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ namespace {
 
 using namespace terminal;
 
+// How long the rest of a sequence begun is waited for: an Esc that nothing follows within
+// it is the Esc key.
+constexpr int escape_wait_ms = 25;
 // How long one wait for input blocks when nothing comes.
 constexpr int wait_timeout_ms = 200;
 // The longest stretch a delay blocks before it looks at the signals again.
@@ -99,7 +103,7 @@ class TerminalHost final : public pc::Host {
 
  private:
   bool take_input(pc::InputSink& sink);
-  bool read_input(pc::InputSink* sink) { return input_.read(sink); }
+  bool read_input(pc::InputSink* sink) { return input_->read(sink); }
   void handle_signals();
   void block_for_input(int milliseconds);
   void enter_screen();
@@ -120,7 +124,7 @@ class TerminalHost final : public pc::Host {
   bool closing_ = false;
   bool too_small_ = false;
   bool sounding_ = false;
-  InputDecoder input_;
+  std::optional<InputDecoder> input_;  // from when curses has set the terminal up
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
@@ -140,6 +144,7 @@ TerminalHost::TerminalHost() {
     throw std::runtime_error(std::string("cannot start curses on this terminal (TERM=") + (term ? term : "") + ")");
   }
   mouse_ = prepare_input();
+  input_.emplace(STDIN_FILENO, escape_wait_ms);
   if (has_colors()) start_color();
   depth_ = colour_depth(has_colors(), COLORS, COLOR_PAIRS);
   for (const PairColours& p : colour_pairs(depth_))
@@ -231,7 +236,7 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
   if (too_small_) {
     // The game is paused: input is read and dropped. Buttons pressed meanwhile were
     // pressed on the notice, not on the game; those let go are up for the game too.
-    MouseButtons& buttons = input_.buttons();
+    MouseButtons& buttons = input_->buttons();
     const std::uint16_t held_before = buttons.word();
     while (too_small_) {
       read_input(nullptr);
@@ -240,8 +245,8 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
     }
     read_input(nullptr);  // what came before the terminal grew was meant for the notice too
     buttons.ignore(static_cast<std::uint16_t>(buttons.word() & ~held_before));
-    if (buttons.word() != input_.delivered_buttons()) {
-      input_.deliver_buttons(sink);
+    if (buttons.word() != input_->delivered_buttons()) {
+      input_->deliver_buttons(sink);
       delivered = true;
     }
   }

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   static hosts::terminal::FedTerminal sgr("xterm-256color"), x10("xterm-r6");
   for (hosts::terminal::FedTerminal* terminal : {&sgr, &x10}) {
-    hosts::terminal::InputDecoder decoder;
+    hosts::terminal::InputDecoder decoder = terminal->decoder();
     Checked sink;
     terminal->feed(bytes, decoder, sink);
   }

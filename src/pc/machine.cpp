@@ -28,7 +28,8 @@ Machine::Machine(Host& host, DosFiles files) : host_(host), files_(std::move(fil
 
 void Machine::poke(int offset, std::uint8_t value) {
   video_[offset] = value;
-  screen_changed_ = video_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = true;
+  ++activity_;
 }
 
 void Machine::trace_line(std::string_view line) {
@@ -46,7 +47,8 @@ void Machine::set_text_mode() {
   font_ = text::Font::Builtin;
   cursor_shape_ = 0x0607;
   cursor_column_ = cursor_row_ = 1;
-  screen_changed_ = video_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = true;
+  ++activity_;
 }
 
 void Machine::set_cursor_shape(std::uint16_t cx) {
@@ -54,7 +56,8 @@ void Machine::set_cursor_shape(std::uint16_t cx) {
   std::snprintf(line, sizeof line, "cursor-shape %04X", cx);
   trace_line(line);
   cursor_shape_ = cx;
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = true;
+  ++activity_;
 }
 
 // ---- console ----
@@ -104,7 +107,8 @@ void Machine::put_char(std::uint8_t byte) {
   const int offset = 2 * ((cursor_row_ - 1) * screen_columns + (cursor_column_ - 1));
   video_[offset] = byte;
   video_[offset + 1] = attribute_;
-  screen_changed_ = video_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = true;
+  ++activity_;
   if (++cursor_column_ > screen_columns) {
     cursor_column_ = 1;
     newline();
@@ -125,7 +129,8 @@ void Machine::scroll_up() {
     video_[k] = ' ';
     video_[k + 1] = attribute_;
   }
-  screen_changed_ = video_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = true;
+  ++activity_;
 }
 
 void Machine::clear_screen() {
@@ -134,7 +139,8 @@ void Machine::clear_screen() {
     video_[k + 1] = attribute_;
   }
   cursor_column_ = cursor_row_ = 1;
-  screen_changed_ = video_changed_ = active_since_poll_ = true;
+  screen_changed_ = video_changed_ = true;
+  ++activity_;
 }
 
 void Machine::beep() {
@@ -146,7 +152,7 @@ void Machine::beep() {
 bool Machine::key_pressed() {
   // A button change still queued is unread input too: the game tests the keyboard between
   // readings of the mouse, and the release that came with a press must not wait a sleep.
-  poll(!keyboard_.empty() || mouse_.unread_changes() > 0);
+  poll(PollKind::keyboard, !keyboard_.empty() || mouse_.unread_changes() > 0);
   return !keyboard_.empty();
 }
 
@@ -154,7 +160,6 @@ std::uint8_t Machine::read_key() {
   if (keyboard_.empty()) {
     const std::size_t unread_before = mouse_.unread_changes();
     while (keyboard_.empty()) {
-      input_arrived_ = false;
       host_.poll(*this);
       if (keyboard_.empty()) idle(true);
     }
@@ -164,6 +169,7 @@ std::uint8_t Machine::read_key() {
   }
   const std::uint8_t byte = keyboard_.front();
   keyboard_.pop_front();
+  ++activity_;  // a key taken: the next key test answers differently
   return byte;
 }
 
@@ -199,7 +205,8 @@ text::PString Machine::read_line(std::uint8_t refused) {
 
 void Machine::mouse_reset() {
   mouse_.reset();
-  screen_changed_ = active_since_poll_ = true;
+  screen_changed_ = true;
+  ++activity_;
 }
 
 void Machine::mouse_show() {
@@ -213,7 +220,7 @@ void Machine::mouse_hide() {
 }
 
 MouseDriver::Registers Machine::mouse_read() {
-  poll(mouse_.unread_changes() > 0);
+  poll(PollKind::mouse, mouse_.unread_changes() > 0);
   // Only a change that waits to be read needs the clock, and asking it costs a host call.
   return mouse_.read(mouse_.unread_changes() > 0 ? host_.time_of_day_us() : 0);
 }
@@ -252,7 +259,8 @@ void Machine::run_program(std::string_view name, std::string_view tail) {
   trace_line("exec " + std::string(name) + " \"" + std::string(tail) + "\"");
   if (same_name_ignoring_case(name, "csvga.com")) {
     font_ = text::Font::Czech;
-    screen_changed_ = active_since_poll_ = true;
+    screen_changed_ = true;
+    ++activity_;
   } else if (same_name_ignoring_case(name, "mouse.exe")) {
     if (host_.pointing_device() != PointingDevice::none) mouse_.install();
   }
@@ -262,13 +270,13 @@ void Machine::run_program(std::string_view name, std::string_view tail) {
 
 void Machine::pointer_moved(int x, int y) {
   mouse_.host_moved(x, y);
-  input_arrived_ = true;
+  ++activity_;
   screen_changed_ = true;
 }
 
 void Machine::buttons_changed(std::uint16_t buttons) {
   mouse_.host_buttons(buttons);
-  input_arrived_ = true;
+  ++activity_;
 }
 
 void Machine::key_pressed(Key key, unsigned modifiers) { type(dos_key(key, modifiers)); }
@@ -280,23 +288,25 @@ void Machine::type(KeyBytes key) {
   if (key.count == 0) return;
   if (keyboard_.size() + static_cast<std::size_t>(key.count) <= keyboard_capacity)
     for (int k = 0; k < key.count; ++k) keyboard_.push_back(key.bytes[k]);
-  input_arrived_ = true;
+  ++activity_;
 }
 
-void Machine::poll(bool unread) {
-  input_arrived_ = false;
+void Machine::poll(PollKind kind, bool unread) {
   host_.poll(*this);
-  // Two polls in a row with nothing drawn and nothing new between them: the game waits, so
-  // the screen is shown. It sleeps only when nothing is left unread either (a click's
-  // release held back for the shortest click is read by the polls that follow). Input that
-  // ends the sleep counts as new, so the polls after it read it before the next sleep.
-  const bool quiet = !input_arrived_ && !active_since_poll_;
-  active_since_poll_ = input_arrived_;
+  // A mouse reading or a key test that finds nothing new since the previous one of its
+  // kind (nothing drawn, no input, no key taken) tells the game what it already knows: the
+  // game waits, so the screen is shown. Each kind counts apart, because a loop may read the
+  // mouse once more after testing the keyboard and only then see where it stands. It
+  // sleeps only when nothing is left unread either (a click's release held back for the
+  // shortest click is read by the polls that follow). Input that ends the sleep is new to
+  // the next poll of each kind, so they read it before the machine sleeps again.
+  std::uint64_t& seen = seen_activity_[static_cast<int>(kind)];
+  const bool quiet = activity_ == seen;
+  seen = activity_;
   if (!quiet) return;
   present_if_changed();
   if (unread) return;
   host_.wait(*this, false);
-  active_since_poll_ = input_arrived_;
 }
 
 void Machine::idle(bool for_key) {

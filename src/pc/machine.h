@@ -89,7 +89,8 @@ class Machine : private InputSink {
 
   // Every read of the mouse and every key test comes here; `unread` says the game has
   // input waiting for the read that follows, so it must not sleep.
-  void poll(bool unread);
+  enum class PollKind { mouse, keyboard };
+  void poll(PollKind kind, bool unread);
   // A wait with nothing new: show the screen, then let the host block.
   void idle(bool for_key);
   // Hands the host the frame when it differs from the one it was last given.
@@ -115,8 +116,8 @@ class Machine : private InputSink {
   Frame presented_;              // what the host was last given
   bool screen_changed_ = true;   // something that shows may have changed since then
   bool video_changed_ = true;    // video memory was written since then
-  bool input_arrived_ = false;   // during the current poll
-  bool active_since_poll_ = true;  // drawing or input since the previous poll
+  std::uint64_t activity_ = 0;   // counts drawing, input and keys taken
+  std::array<std::uint64_t, 2> seen_activity_{~0ull, ~0ull};  // at each kind's previous poll
 };
 
 // The machine the game runs on. One exists at a time; MachineScope installs it.

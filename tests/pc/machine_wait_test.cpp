@@ -118,6 +118,22 @@ TEST(MachineWait, WhatAPressDrewIsShownWhileItsReleaseIsHeldBack) {
   EXPECT_TRUE(shown_before_release);
 }
 
+// The intro's click wait: a key ends it, the keys typed meanwhile are taken, and one more
+// reading of the mouse shows that no button is held. None of those may sleep: the game
+// has not seen what they answer yet (a sleep there lasts until the player moves).
+TEST(MachineWait, PollsThatTellTheGameSomethingNewNeverSleep) {
+  Rig rig({[](pc::InputSink& s) { s.key_pressed(pc::Key::escape, 0); }});
+  for (;;) {
+    rig.read_buttons();
+    if (rig.machine.key_pressed()) break;
+  }
+  EXPECT_EQ(rig.machine.read_key(), 27);
+  const std::size_t waits = rig.host.waits;
+  while (rig.machine.key_pressed()) rig.machine.read_key();
+  EXPECT_EQ(rig.read_buttons(), 0);
+  EXPECT_EQ(rig.host.waits, waits);
+}
+
 TEST(MachineWait, AnIdleLoopThatRedrawsNothingNewPresentsOnce) {
   Rig rig({});
   rig.machine.write("x");

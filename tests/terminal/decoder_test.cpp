@@ -1,4 +1,4 @@
-// Bytes a terminal sends, through curses and the host's decoder, as the PC receives them.
+// Bytes a terminal sends, through the host's decoder, as the PC receives them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,30 +29,76 @@ class Received final : public pc::InputSink {
 std::string decoded(const char* term, const std::string& bytes) {
   FedTerminal terminal(term);
   EXPECT_TRUE(terminal.ready()) << term;
-  InputDecoder decoder;
+  InputDecoder decoder = terminal.decoder();
   Received received;
   terminal.feed(bytes, decoder, received);
   return received.text;
 }
 
+struct Case {
+  const char* term;
+  std::string bytes;
+  std::string expected;
+};
+
 TEST(TerminalDecoder, KeysAndMouseReportsInBothForms) {
-  struct Case {
-    const char* term;
-    std::string bytes;
-    std::string expected;
-  };
   const Case cases[] = {
       {"xterm-256color", "a\x1b[A\r", "key 97\nkey 0\nkey 72\nkey 13\n"},
+      // The keys as each terminal's terminfo entry names them, and the common forms.
+      {"xterm-256color", "\x1bOP\x1b[1;2P\x1b[15~\x1bOH\x1b[4~",
+       "key 0\nkey 59\nkey 0\nkey 84\nkey 0\nkey 63\nkey 0\nkey 71\nkey 0\nkey 79\n"},
+      {"linux", "\x1b[[A\x1b\t", "key 0\nkey 59\nkey 0\nkey 15\n"},
+      {"xterm-256color", "\x1bOM\x7f\x1b[Z", "key 13\nkey 8\nkey 0\nkey 15\n"},
+      // Esc alone, or before a key that starts no sequence (Alt with a letter), is the Esc key.
+      {"xterm-256color", "\x1b", "key 27\n"},
+      {"xterm-256color", "\x1bx\x1b\x1b", "key 27\nkey 120\nkey 27\nkey 27\n"},
+      {"xterm-256color", "\xc4\x8d\xc5\x98!", "key 135\nkey 158\nkey 33\n"},
       {"xterm-256color", "\x1b[<2;11;6M", "at 80 40\nbuttons 2\n"},
-      {"xterm-256color", "\x1b[<0;11;6M\x1b[<0;11;6m", "at 80 40\nbuttons 1\nbuttons 0\n"},
-      // A report cut short ends the reading rather than waiting for its rest.
-      {"xterm-256color", "\x1b[<0;1", "at 0 0\n"},
+      {"xterm-256color", "\x1b[<0;11;6M\x1b[<0;11;6m", "at 80 40\nbuttons 1\nat 80 40\nbuttons 0\n"},
       {"xterm-256color", "\x1b[<35;1;1M", "at 0 0\n"},
-      // X10 form: button, column and row each 32 plus their value, 1-based.
+      // A drag moves the pointer and keeps the button; the wheel is no button.
+      {"xterm-256color", "\x1b[<2;1;1M\x1b[<34;3;2M\x1b[<64;3;2M\x1b[<2;3;2m",
+       "at 0 0\nbuttons 2\nat 16 8\nat 16 8\nat 16 8\nbuttons 0\n"},
+      // X10 form: button, column and row each 32 plus their value, 1-based; button 3 is a
+      // release of whatever is held. Either form is read from any terminal.
       {"xterm-r6", "\x1b[M +,", "at 80 88\nbuttons 1\n"},
+      {"xterm-256color", "\x1b[M\"!!\x1b[M #!\x1b[M#!!", "at 0 0\nbuttons 2\nat 16 0\nbuttons 3\nat 0 0\nbuttons 0\n"},
       // A coordinate beyond any terminal's size stops at the largest cell a terminal has.
       {"xterm-256color", "\x1b[<35;300000000;2000000000M", "at 524280 524280\n"},
       {"xterm-256color", "\x1b[<35;268435457;1M", "at 524280 0\n"},
+      {"xterm-256color", "\x1b[<0;0;0M", "at 0 0\nbuttons 1\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decoded(c.term, c.bytes), c.expected) << c.bytes.substr(1);
+}
+
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
+// What looks like a mouse report, a key or a character and is none is dropped whole, and
+// what comes after it still arrives.
+TEST(TerminalDecoder, MalformedInputIsDropped) {
+  const Case cases[] = {
+      {"xterm-256color", "\x1b[<0" + repeated(";8", 32) + "Ma", "key 97\n"},
+      {"xterm-256color", "\x1b[<0" + repeated(";8", 32), ""},
+      {"xterm-r6", "\x1b[<0" + repeated(";8", 32) + "Ma", "key 97\n"},
+      // Cut short: the reading ends rather than waiting for the rest.
+      {"xterm-256color", "\x1b[<0;1", ""},
+      {"xterm-256color", "\x1b[M ", ""},
+      {"xterm-256color", "\x1b[", ""},
+      {"xterm-256color", "\xc4", ""},
+      // Broken off by a byte no report holds, which still counts.
+      {"xterm-256color", "\x1b[<0;1\r", "key 13\n"},
+      {"xterm-256color", "\x1b[<0;1;1Ma\x1b[<0;1Mb\x1b[<0;1;1;1Mc\x1b[<0;;1Md\x1b[<0:1;1Me",
+       "at 0 0\nbuttons 1\nkey 97\nkey 98\nkey 99\nkey 100\nkey 101\n"},
+      {"xterm-256color", "\x1b[<4294967296;1;1M", "at 0 0\n"},
+      // Keys the game does not have: their sequences, not text.
+      {"xterm-256color", "\x1b[1;5Aa\x1bOEb\x1b[200~c", "key 97\nkey 98\nkey 99\n"},
+      // Bytes that are no UTF-8: a stray continuation, a lead without its rest, a surrogate,
+      // an overlong form.
+      {"xterm-256color", "\xff\xc4" "a\xed\xa0\x80" "b\xc0\xaf" "c\x80", "key 97\nkey 98\nkey 99\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(decoded(c.term, c.bytes), c.expected) << c.bytes.substr(1);
 }

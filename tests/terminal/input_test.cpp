@@ -1,4 +1,5 @@
-// Keys and mouse events from curses, as the game reads them from DOS and the driver.
+// Keys and mouse reports, as the game reads them from DOS and the driver.
+#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -66,50 +67,52 @@ TEST(KeyInput, CharactersBecomeCodePageBytes) {
     EXPECT_EQ(character_bytes(c.typed), c.bytes) << static_cast<unsigned>(c.typed);
 }
 
-std::vector<int> words(const ButtonChanges& changes) {
-  return {changes.words.begin(), changes.words.begin() + changes.count};
-}
+// A report in the SGR numbering: the button code, and whether it is a release.
+MouseReport report(int button, bool released = false) { return {button, 0, 0, released}; }
 
-TEST(MouseButtons, KeepsTheWordFromPressesReleasesAndClicks) {
+TEST(MouseButtons, KeepsTheWordFromPressesAndReleases) {
   constexpr int left = pc::left_button, right = pc::right_button, middle = pc::middle_button;
   struct Step {
-    mmask_t event;
-    std::vector<int> words;
+    MouseReport report;
+    int word;  // after it, and whether it changed
+    bool changed;
   };
   MouseButtons buttons;
   int k = 0;
   for (const Step& s : {
-           Step{BUTTON1_PRESSED, {left}},
-           Step{REPORT_MOUSE_POSITION, {}},  // a drag reports no buttons
-           Step{BUTTON3_PRESSED, {left | right}},
-           Step{BUTTON1_RELEASED, {right}},
-           Step{REPORT_MOUSE_POSITION, {}},
-           Step{BUTTON3_RELEASED, {0}},
-           Step{BUTTON2_PRESSED, {middle}},
-           Step{BUTTON2_RELEASED, {0}},
-           Step{BUTTON1_RELEASED, {}},  // a release of a button not held
-           Step{BUTTON4_PRESSED, {}},   // the wheel is no button of the driver
-           // A press and its release read together: curses folds them into clicks.
-           Step{BUTTON1_CLICKED, {left, 0}},
-           Step{BUTTON3_DOUBLE_CLICKED, {right, 0, right, 0}},
-           Step{BUTTON2_TRIPLE_CLICKED, {middle, 0, middle, 0, middle, 0}},
-           Step{BUTTON1_PRESSED | BUTTON_SHIFT, {left}},
-           Step{BUTTON3_CLICKED, {left | right, left}},
+           Step{report(0), left, true},
+           Step{report(32), left, false},  // a drag changes no button, whichever it names
+           Step{report(34), left, false},
+           Step{report(2), left | right, true},
+           Step{report(0, true), right, true},
+           Step{report(35), right, false},  // motion with no button held
+           Step{report(2, true), 0, true},
+           Step{report(1), middle, true},
+           Step{report(1, true), 0, true},
+           Step{report(0, true), 0, false},  // a release of a button not held
+           Step{report(64), 0, false},       // the wheel is no button of the driver
+           Step{report(65), 0, false},
+           Step{report(128), 0, false},      // nor are buttons beyond the third
+           Step{report(4 | 8 | 16), left, true},  // Shift, Alt and Ctrl change nothing
+           Step{report(2), left | right, true},
+           Step{report(3), 0, true},  // a release that names no button lets go of every one
        }) {
-    EXPECT_EQ(words(buttons.update(s.event)), s.words) << "step " << k;
+    EXPECT_EQ(buttons.update(s.report), s.changed) << "step " << k;
+    EXPECT_EQ(buttons.word(), s.word) << "step " << k;
     ++k;
   }
-  EXPECT_EQ(buttons.word(), left);
 }
 
 TEST(MouseButtons, IgnoredButtonsCountAsUpUntilReleased) {
   MouseButtons buttons;
-  buttons.update(BUTTON1_PRESSED);
+  buttons.update(report(0));
   buttons.ignore(pc::left_button | pc::right_button);  // only held buttons can be ignored
   EXPECT_EQ(buttons.word(), 0);
-  EXPECT_EQ(words(buttons.update(BUTTON3_PRESSED)), std::vector<int>{pc::right_button});
-  EXPECT_EQ(words(buttons.update(BUTTON1_RELEASED)), std::vector<int>{});
-  EXPECT_EQ(words(buttons.update(BUTTON1_PRESSED)), std::vector<int>{pc::left_button | pc::right_button});
+  EXPECT_TRUE(buttons.update(report(2)));
+  EXPECT_EQ(buttons.word(), pc::right_button);
+  EXPECT_FALSE(buttons.update(report(0, true)));
+  EXPECT_TRUE(buttons.update(report(0)));
+  EXPECT_EQ(buttons.word(), pc::left_button | pc::right_button);
 }
 
 TEST(KeyInput, CommonSequencesStandForKeysTheGameKnows) {

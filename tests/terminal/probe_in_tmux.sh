@@ -69,6 +69,10 @@ wait_until keys_end_with " 1b 78"
 raw "čŘžůě€ł!"
 wait_until keys_end_with " 87 9e 91 96 88 21"
 
+# A mouse report with far too many numbers is dropped whole; what follows it still arrives.
+raw $'\e[<0'"$(printf ';8%.0s' {1..32})"'My'
+wait_until keys_end_with " 21 79"
+
 # Every motion, and the button word kept across drags.
 while IFS='|' read -r report expected; do
   raw $'\e'"$report"
@@ -156,8 +160,8 @@ screen | grep -qF "←]2;PWNED•←[2J←[?1003l" || fail "the last screen is g
 [[ "$(flag pane_title)" != PWNED ]] || fail "the last screen reached the terminal as control bytes"
 expect_terminal_restored
 
-# Signals from outside end the program with the terminal restored, also while curses
-# waits for the rest of a mouse report that never comes.
+# Signals from outside end the program with the terminal restored, also after a mouse
+# report whose rest never comes.
 for signal in TERM HUP INT QUIT; do
   for pending in "" $'\e[<0;1'; do
     launch "$probe"

@@ -21,8 +21,16 @@ FedTerminal::FedTerminal(const char* term) {
   if (screen_ == nullptr) return;
   SCREEN* previous = set_term(screen_);
   prepare_input();
-  set_escdelay(0);  // every byte is there at once: a lone Esc has nothing to wait for
   set_term(previous);
+}
+
+// Every byte is there at once: the rest of a sequence begun has nothing to wait for.
+InputDecoder FedTerminal::decoder() const {
+  if (screen_ == nullptr) return InputDecoder(-1, 0);
+  SCREEN* previous = set_term(screen_);
+  InputDecoder decoder(::fileno(in_), 0);
+  set_term(previous);
+  return decoder;
 }
 
 FedTerminal::~FedTerminal() {
@@ -39,7 +47,6 @@ FedTerminal::~FedTerminal() {
 
 void FedTerminal::feed(std::string_view bytes, InputDecoder& decoder, pc::InputSink& sink) {
   if (screen_ == nullptr) return;
-  SCREEN* previous = set_term(screen_);
   // The bytes arrive in pieces as large as the pipe holds; each is read to its end.
   for (;;) {
     const ssize_t written = ::write(write_fd_, bytes.data(), bytes.size());
@@ -47,7 +54,6 @@ void FedTerminal::feed(std::string_view bytes, InputDecoder& decoder, pc::InputS
     decoder.read(&sink);
     if (bytes.empty() || (written < 0 && errno != EAGAIN)) break;
   }
-  set_term(previous);
 }
 
 }  // namespace hosts::terminal

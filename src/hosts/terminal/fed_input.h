@@ -1,7 +1,9 @@
 // Terminal input without a terminal: bytes decoded as if a terminal of a given type had
-// sent them, through the same curses decoding and input setup the host uses. For tests and
+// sent them, through the same input setup, keys and decoding the host uses. For tests and
 // fuzzing.
 #pragma once
+
+#include <curses.h>
 
 #include <cstdio>
 #include <string_view>
@@ -19,6 +21,9 @@ class FedTerminal {
   FedTerminal& operator=(const FedTerminal&) = delete;
 
   bool ready() const { return screen_ != nullptr; }  // false when curses knows no such terminal
+
+  // A decoder of what is fed to this terminal, with its keys; it waits for nothing.
+  InputDecoder decoder() const;
 
   // Decodes all of `bytes` into `sink`.
   void feed(std::string_view bytes, InputDecoder& decoder, pc::InputSink& sink);

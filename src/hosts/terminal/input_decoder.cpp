@@ -1,19 +1,12 @@
 #include "hosts/terminal/input_decoder.h"
 
-#include <algorithm>
+#include <curses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "hosts/terminal/key_input.h"
 
 namespace hosts::terminal {
-namespace {
-
-// A terminal's size is a 16-bit count of cells; a report beyond that is garbage, and is
-// clamped before the cell becomes a driver position.
-constexpr int largest_cell = 0xFFFF;
-
-int driver_position(int cell) { return std::clamp(cell, 0, largest_cell) * pc::mouse_pixels_per_cell; }
-
-}  // namespace
 
 bool prepare_input() {
   cbreak();  // Ctrl-C and Ctrl-Z stay signals
@@ -22,36 +15,68 @@ bool prepare_input() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  set_escdelay(25);
-  for (const KeySequence& k : common_key_sequences())
-    if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
-  mouseinterval(0);  // presses and releases as they come (a pair read at once is still a click)
   return mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
 }
 
+InputDecoder::InputDecoder(int fd, int escape_wait_ms)
+    : fd_(fd), escape_wait_ms_(escape_wait_ms), keys_(terminal_key_sequences()) {}
+
 bool InputDecoder::read(pc::InputSink* sink) {
   bool delivered = false;
-  wint_t c = 0;
-  for (int got; (got = wget_wch(stdscr, &c)) != ERR;) {
-    if (got == KEY_CODE_YES && c == KEY_MOUSE) {
-      MEVENT event{};
-      if (getmouse(&event) != OK) continue;
-      const ButtonChanges changes = buttons_.update(event.bstate);
-      if (sink == nullptr) continue;
-      sink->pointer_moved(driver_position(event.x), driver_position(event.y));
-      for (int k = 0; k < changes.count; ++k) {
-        delivered_buttons_ = changes.words[k];
-        sink->buttons_changed(delivered_buttons_);
+  for (;;) {
+    if (!take_bytes(0)) {
+      if (pending_.empty()) break;
+      // A sequence has begun and its rest is not there yet: it gets a moment to come.
+      if (!take_bytes(escape_wait_ms_)) {
+        delivered |= decode(sink, true);
+        break;
       }
-      delivered = true;
-      continue;
     }
-    if (sink == nullptr) continue;
-    delivered |= got == KEY_CODE_YES ? deliver_function_key(static_cast<int>(c), *sink)
-                                     : deliver_character(static_cast<char32_t>(c), *sink);
+    delivered |= decode(sink, false);
   }
   return delivered;
+}
+
+// One read of what is there; poll first, so that the read never blocks whatever the
+// descriptor's mode.
+bool InputDecoder::take_bytes(int timeout_ms) {
+  pollfd in{fd_, POLLIN, 0};
+  if (::poll(&in, 1, timeout_ms) <= 0 || (in.revents & POLLIN) == 0) return false;
+  char chunk[4096];
+  const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+  if (got <= 0) return false;
+  pending_.append(chunk, static_cast<std::size_t>(got));
+  return true;
+}
+
+bool InputDecoder::decode(pc::InputSink* sink, bool at_end) {
+  bool delivered = false;
+  std::string_view rest = pending_;
+  while (!rest.empty()) {
+    const InputPiece piece = first_piece(rest, keys_, at_end);
+    if (piece.kind == InputPiece::Kind::unfinished) break;
+    rest.remove_prefix(piece.length);
+    if (piece.kind == InputPiece::Kind::mouse) {
+      // The buttons follow the terminal also while the game does not listen.
+      const bool changed = buttons_.update(piece.mouse);
+      if (sink == nullptr) continue;
+      sink->pointer_moved(piece.mouse.column * pc::mouse_pixels_per_cell, piece.mouse.row * pc::mouse_pixels_per_cell);
+      if (changed) deliver_buttons(*sink);
+      delivered = true;
+    } else if (sink != nullptr) {
+      delivered |= deliver(piece, *sink);
+    }
+  }
+  pending_.erase(0, pending_.size() - rest.size());
+  return delivered;
+}
+
+bool InputDecoder::deliver(const InputPiece& piece, pc::InputSink& sink) {
+  switch (piece.kind) {
+    case InputPiece::Kind::character: return deliver_character(piece.character, sink);
+    case InputPiece::Kind::key: return deliver_function_key(piece.key, sink);
+    default: return false;
+  }
 }
 
 void InputDecoder::deliver_buttons(pc::InputSink& sink) {

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <optional>
+#include <string>
 
 namespace hosts::terminal {
 namespace {
@@ -19,9 +20,35 @@ constexpr KeySequence key_sequences[] = {
     {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)}, {"\x1b[Z", KEY_BTAB},
 };
 
+// The terminfo names of the keys besides the function keys.
+constexpr struct {
+  const char* name;
+  int key;
+} terminfo_keys[] = {
+    {"kcuu1", KEY_UP},  {"kcud1", KEY_DOWN}, {"kcub1", KEY_LEFT},  {"kcuf1", KEY_RIGHT}, {"khome", KEY_HOME},
+    {"kend", KEY_END},  {"kpp", KEY_PPAGE},  {"knp", KEY_NPAGE},   {"kich1", KEY_IC},    {"kdch1", KEY_DC},
+    {"kcbt", KEY_BTAB}, {"kent", KEY_ENTER}, {"kbs", KEY_BACKSPACE},
+};
+constexpr int function_keys = 63;  // what terminfo names, kf1 to kf63
+
+// A key's sequence, kept when it begins with Esc: a key of one byte is a character.
+void add_sequence(std::vector<KeyString>& keys, const char* bytes, int key) {
+  if (bytes == nullptr || bytes == reinterpret_cast<const char*>(-1)) return;  // none, or no string capability
+  if (bytes[0] == '\x1b' && bytes[1] != '\0') keys.push_back({bytes, key});
+}
+
 }  // namespace
 
 std::span<const KeySequence> common_key_sequences() { return key_sequences; }
+
+std::vector<KeyString> terminal_key_sequences() {
+  std::vector<KeyString> keys;
+  for (const auto& k : terminfo_keys) add_sequence(keys, tigetstr(k.name), k.key);
+  for (int n = 1; n <= function_keys; ++n)
+    add_sequence(keys, tigetstr(("kf" + std::to_string(n)).c_str()), KEY_F(n));
+  for (const KeySequence& k : key_sequences) add_sequence(keys, k.sequence, k.key);
+  return keys;
+}
 
 bool deliver_character(char32_t c, pc::InputSink& sink) {
   switch (c) {

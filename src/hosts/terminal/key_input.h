@@ -1,8 +1,10 @@
-// Keys as curses delivers them, handed to the machine by name or as characters of text.
+// Keys as the terminal sends them, handed to the machine by name or as characters of text.
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "hosts/terminal/input_sequences.h"
 #include "pc/host.h"
 
 namespace hosts::terminal {
@@ -23,5 +25,9 @@ struct KeySequence {
 // What common terminals send for the keys the game knows, whatever their terminfo entry
 // says: a terminal in tmux, or one that claims to be an xterm, often sends another form.
 std::span<const KeySequence> common_key_sequences();
+
+// Every sequence that stands for a key on the current curses terminal: what its terminfo
+// entry names, then the common ones.
+std::vector<KeyString> terminal_key_sequences();
 
 }  // namespace hosts::terminal

@@ -1,33 +1,24 @@
-// The driver's button word, kept from the mouse events that curses reports: a motion report
-// says nothing about the buttons held during it, and a press and release that reach curses
-// together come as one click.
+// The driver's button word, kept from the terminal's mouse reports: a press or a release
+// changes it; motion (with or without a button held), the wheel and buttons beyond the
+// third do not.
 #pragma once
 
-#include <curses.h>
-
-#include <array>
 #include <cstdint>
+
+#include "hosts/terminal/input_sequences.h"
 
 namespace hosts::terminal {
 
-// The button words one event leads to, in order.
-struct ButtonChanges {
-  std::array<std::uint16_t, 18> words{};  // three buttons, each up to a triple click
-  int count = 0;
-};
-
 class MouseButtons {
  public:
-  ButtonChanges update(mmask_t event);
+  // True when the word changed.
+  bool update(const MouseReport& report);
   // The buttons held and not ignored.
   std::uint16_t word() const { return held_ & ~ignored_; }
   // These buttons count as up until they are released.
   void ignore(std::uint16_t buttons) { ignored_ |= buttons & held_; }
 
  private:
-  void press(std::uint16_t bit, ButtonChanges& changes);
-  void release(std::uint16_t bit, ButtonChanges& changes);
-
   std::uint16_t held_ = 0, ignored_ = 0;
 };
 

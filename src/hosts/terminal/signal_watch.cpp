@@ -25,9 +25,8 @@ void on_signal(int signal) {
   errno = saved_errno;
 }
 
-// A signal that ends the game interrupts a blocking read: curses, in the middle of a mouse
-// report, waits in read() for the rest, and a restarted read would keep waiting for input
-// that may never come. The others restart what they interrupt.
+// A signal that ends the game interrupts what blocks (a write to a terminal that has
+// stopped reading) rather than restart it. The others restart what they interrupt.
 void install(int signal, struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = on_signal;

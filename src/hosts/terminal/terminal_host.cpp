@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,8 +36,9 @@ using namespace terminal;
 
 // A wait blocks until input or a signal (a resize among them) arrives, however long.
 constexpr int until_woken = -1;
-// How much longer than the escape delay a wait after input lasts, to be sure it is over.
-constexpr int settle_margin_ms = 5;
+// How long the rest of a sequence begun is waited for: an Esc that nothing follows within
+// it is the Esc key. The decoder waits for it itself, so no wait of the host's needs to.
+constexpr int escape_wait_ms = 25;
 
 // Curses asks the terminal for clicks only; every motion needs any-event tracking.
 constexpr std::string_view any_motion_on = "\x1b[?1003h";
@@ -101,7 +103,7 @@ class TerminalHost final : public pc::Host {
 
  private:
   bool take_input(pc::InputSink& sink);
-  bool read_input(pc::InputSink* sink) { return input_.read(sink); }
+  bool read_input(pc::InputSink* sink) { return input_->read(sink); }
   void handle_signals();
   void block_for_input(int milliseconds);
   void enter_screen();
@@ -123,8 +125,7 @@ class TerminalHost final : public pc::Host {
   bool closing_ = false;
   bool too_small_ = false;
   bool sounding_ = false;
-  std::int64_t input_at_ms_ = monotonic_ms();  // when input last arrived
-  InputDecoder input_;
+  std::optional<InputDecoder> input_;  // from when curses has set the terminal up
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
@@ -145,6 +146,7 @@ TerminalHost::TerminalHost() {
     throw std::runtime_error(std::string("cannot start curses on this terminal (TERM=") + (term ? term : "") + ")");
   }
   mouse_ = prepare_input();
+  input_.emplace(STDIN_FILENO, escape_wait_ms);
   if (has_colors()) start_color();
   depth_ = colour_depth(has_colors(), COLORS, COLOR_PAIRS);
   for (const PairColours& p : colour_pairs(depth_))
@@ -198,11 +200,7 @@ void TerminalHost::present(const pc::Frame& frame) {
 
 void TerminalHost::wait(pc::InputSink& sink, bool) {
   if (take_input(sink)) return;
-  // Curses tells a lone Esc from the start of a key's sequence only once its escape delay
-  // has passed with nothing after it, on a read after that: so a wait ends when that delay
-  // after the last input is over, and only a wait after that sleeps for good.
-  const std::int64_t unsettled_ms = input_at_ms_ + ESCDELAY + settle_margin_ms - monotonic_ms();
-  block_for_input(unsettled_ms > 0 ? static_cast<int>(unsettled_ms) : until_woken);
+  block_for_input(until_woken);
   take_input(sink);
 }
 
@@ -243,7 +241,7 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
   if (too_small_) {
     // The game is paused: input is read and dropped. Buttons pressed meanwhile were
     // pressed on the notice, not on the game; those let go are up for the game too.
-    MouseButtons& buttons = input_.buttons();
+    MouseButtons& buttons = input_->buttons();
     const std::uint16_t held_before = buttons.word();
     while (too_small_) {
       read_input(nullptr);
@@ -252,8 +250,8 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
     }
     read_input(nullptr);  // what came before the terminal grew was meant for the notice too
     buttons.ignore(static_cast<std::uint16_t>(buttons.word() & ~held_before));
-    if (buttons.word() != input_.delivered_buttons()) {
-      input_.deliver_buttons(sink);
+    if (buttons.word() != input_->delivered_buttons()) {
+      input_->deliver_buttons(sink);
       delivered = true;
     }
   }
@@ -273,7 +271,6 @@ void TerminalHost::handle_signals() {
 void TerminalHost::block_for_input(int milliseconds) {
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
   const int ready = ::poll(fds, 2, milliseconds);
-  if (ready > 0 && (fds[0].revents & POLLIN)) input_at_ms_ = monotonic_ms();
   if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
     closing_ = true;  // the terminal hung up
 }

@@ -1,4 +1,5 @@
-// The host for play in a terminal: ncursesw for set-up, input and output.
+// The host for play in a terminal: ncursesw for set-up and output; the input it reads and
+// decodes itself.
 #pragma once
 
 #include <memory>

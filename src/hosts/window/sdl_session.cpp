@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/window/x11_errors.h"
+
 namespace hosts::window {
 
 namespace {
@@ -33,6 +35,7 @@ SdlSession::SdlSession() {
     SDL_Quit();
     no_display("no display found");
   }
+  tolerate_gone_windows();
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }

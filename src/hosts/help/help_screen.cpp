@@ -81,8 +81,9 @@ pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const
   const std::vector<Line> content = lines(keys, saves);
   const int height = std::min(static_cast<int>(content.size()) + 2, pc::screen_rows);
   const int top = (pc::screen_rows - height) / 2, bottom = top + height - 1;
-  const char corner_tl = "╔"_k[0], corner_tr = "╗"_k[0], corner_bl = "╚"_k[0], corner_br = "╝"_k[0];
-  const char across = "═"_k[0], down = "║"_k[0];
+  const auto glyph = [](char32_t c) { return static_cast<char>(text::kamenicky_byte(c)); };
+  const char corner_tl = glyph(U'╔'), corner_tr = glyph(U'╗'), corner_bl = glyph(U'╚'), corner_br = glyph(U'╝');
+  const char across = glyph(U'═'), down = glyph(U'║');
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column) {
       const bool edge_row = row == top || row == bottom, edge_column = column == left || column == right;
@@ -95,7 +96,7 @@ pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const
         c = down;
       put(frame, column, row, c, body);
     }
-  const std::string title = std::string(" vrbol: nápověda · help "_k);
+  constexpr text::Bytes title = " vrbol: nápověda · help "_k;
   const int title_column = (left + right + 1 - static_cast<int>(title.size())) / 2;
   for (std::size_t k = 0; k < title.size(); ++k) put(frame, title_column + static_cast<int>(k), top, title[k], heading);
   for (int k = 0; k < height - 2; ++k) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ int play(pc::Host& host, std::unique_ptr<pc::Storage> storage) {
   return 0;
 }
 
+// Where the game writes its saves, as the help screen names it (the directory that
+// open_game_directory has just made sure of).
+std::filesystem::path saves_directory(const app::Options& options) {
+  if (options.dir) return *options.dir;
+  if (options.host->scripted) return std::filesystem::current_path();
+  return platform::player_directory().value_or(std::filesystem::current_path());
+}
+
+// "F1 help, F12 screenshot": the keys a host keeps, for --help.
+std::string key_list(std::span<const hosts::HostKey> keys) {
+  std::string list;
+  for (const hosts::HostKey& k : keys)
+    list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
+  return list;
+}
+
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
   const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
@@ -55,6 +72,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     std::cout << "  " << flag << "  " << h.help;
     if (!h.options.empty()) std::cout << " (" << app::option_list(h) << " go with it)";
     std::cout << '\n';
+    if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
   }
   std::cout << "  --dir DIR   the game directory: pictures are read and saves written there\n"
                "\nWithout --dir, saves go to the player's directory, "
@@ -85,7 +103,9 @@ int main(int argc, char** argv) {
     } catch (const platform::NoGameDirectory& e) {
       throw app::UsageError{e.what()};
     }
-    host = options.host->make(options.arguments);
+    hosts::HostArguments arguments = options.arguments;
+    arguments.game_directory = saves_directory(options);
+    host = options.host->make(arguments);
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';
     if (e.show_usage) std::cerr << app::usage_text(hosts);

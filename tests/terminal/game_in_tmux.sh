@@ -76,6 +76,19 @@ title=$(row 1)
 click 30 8
 wait_until row_starts 1 "ULICE čŘ"
 
+# F1: the help over the street, naming the game directory; a key closes it unseen by the
+# game, and the street is as it was.
+before=$(screen)
+keys F1
+wait_until screen_has "vrbol: nápověda · help"
+screen_has " $game_dir " || fail "the help does not say where the saves are"
+keys Escape
+wait_until eval '[[ "$(screen)" == "$before" ]]'
+click 72 13  # the game goes on as before the help
+wait_until screen_has "Doufám, že ji nechceš absolutně přesměrovat !"
+click 30 8
+wait_until row_starts 1 "ULICE čŘ"
+
 # Saving: Czech letters typed as UTF-8 reach the name prompt as the game's bytes.
 move 8 24
 wait_until status_shows "Save" 8
@@ -125,6 +138,27 @@ kill -TERM "$(program_pid)"
 expect_terminal_restored
 start_game
 keys C-c
+expect_terminal_restored
+
+# F12: a screenshot into the player's pictures, numbered, and said once the game is over.
+pictures=$scratch/home/Pictures
+mkdir -p "$pictures"
+keys "clear" Enter
+wait_until row_starts 1 "$prompt"
+launch HOME="$scratch/home" "$vrbol" --dir "$game_dir"
+wait_until row_starts 1 "INTRO 1"
+keys F12
+wait_until test -s "$pictures/vrbol-001.png"
+keys F12
+wait_until test -s "$pictures/vrbol-002.png"
+[[ "$(row 1)" == "INTRO 1"* ]] || fail "the screenshot disturbed the screen"
+keys C-c
+wait_until prompt_is_back
+for n in 001 002; do
+  [[ "$(head -c 4 "$pictures/vrbol-$n.png" | od -An -c | tr -d ' ')" == "211PNG" ]] || fail "vrbol-$n.png is no PNG"
+  grep -qx "vrbol: screenshot saved as $pictures/vrbol-$n.png" "$stderr_log" || fail "not said: $(cat "$stderr_log")"
+done
+: > "$stderr_log"
 expect_terminal_restored
 
 # Without a mouse in the terminal no driver answers: the game says so, waits for a key

@@ -49,7 +49,7 @@ PPage 00 49
 NPage 00 51
 IC 00 52
 DC 00 53
-F1 00 3b
+F2 00 3c
 F4 00 3e
 F5 00 3f
 F10 00 44
@@ -64,6 +64,24 @@ keys Escape
 wait_until keys_end_with " 1b"
 keys x
 wait_until keys_end_with " 1b 78"
+
+# F1 is the host's: the help over the screen, which keeps every input from the program.
+# A key closes it and the screen is as it was; a press closes it too, and neither it nor
+# its release reaches the program, only where the pointer went.
+before=$(screen)
+keys F1
+wait_until screen_has "vrbol: nápověda · help"
+screen_has "F12         snímek obrazovky (PNG)        screenshot (PNG)" || fail "the help names the host's keys"
+keys y
+wait_until eval '[[ "$(screen)" == "$before" ]]'
+keys F1
+wait_until screen_has "nápověda"
+press 3 3
+wait_until eval '! screen_has "nápověda"'
+release 3 3
+keys x
+wait_until keys_end_with " 1b 78 78"
+row_starts 13 "pointer  24  24 buttons 0 changes 0 " || fail "the press on the help reached the program"
 
 # Czech letters typed as UTF-8 arrive as their code-page bytes; what the page lacks is dropped.
 raw "čŘžůě€ł!"
@@ -200,8 +218,8 @@ raw $'\e[M@5,'
 wait_until pointer_is "160  88 buttons 1"
 raw $'\e[M#5,'
 wait_until pointer_is "160  88 buttons 0"
-keys Home F1
-wait_until keys_end_with " 00 47 00 3b"
+keys Home F2
+wait_until keys_end_with " 00 47 00 3c"
 keys q
 expect_terminal_restored
 

@@ -8,24 +8,30 @@ using hosts::window::Aspect;
 using hosts::window::Rect;
 using hosts::window::Size;
 
-TEST(WindowLayout, WholeMultiplesWhereTheyFitLetterboxedOtherwiseShrunk) {
+TEST(WindowLayout, ThePictureFillsTheWindowInItsShapeOrTakesTheScaleAsked) {
   struct Case {
     int w, h;
     Aspect aspect;
+    int scale;
     Rect expected;
   };
   const Case cases[] = {
-      {720, 540, Aspect::monitor, {0, 0, 720, 540}},
-      {720, 540, Aspect::square, {0, 70, 720, 400}},
-      {1920, 1080, Aspect::monitor, {240, 0, 1440, 1080}},  // twice, bars left and right
-      {1920, 1080, Aspect::square, {240, 140, 1440, 800}},
-      {1500, 1200, Aspect::monitor, {30, 60, 1440, 1080}},  // 2.08 fits twice: whole steps
-      {3840, 2160, Aspect::square, {120, 80, 3600, 2000}},
-      {360, 540, Aspect::monitor, {0, 135, 360, 270}},      // too narrow for one: shrunk to fit
-      {720, 300, Aspect::square, {90, 0, 540, 300}},        // too low for one
+      {720, 540, Aspect::monitor, 0, {0, 0, 720, 540}},
+      {720, 540, Aspect::square, 0, {0, 70, 720, 400}},
+      {1280, 1024, Aspect::monitor, 0, {0, 32, 1280, 960}},   // a 5:4 display: all of its width
+      {1920, 1080, Aspect::monitor, 0, {240, 0, 1440, 1080}},
+      {1920, 1200, Aspect::square, 0, {0, 67, 1920, 1066}},
+      {1500, 1200, Aspect::monitor, 0, {0, 37, 1500, 1125}},  // between whole multiples: filled
+      {360, 540, Aspect::monitor, 0, {0, 135, 360, 270}},      // smaller than once: shrunk to fit
+      {720, 300, Aspect::square, 0, {90, 0, 540, 300}},
+      {1280, 1024, Aspect::monitor, 1, {280, 242, 720, 540}},  // the scale asked, centred
+      {1920, 1080, Aspect::square, 2, {240, 140, 1440, 800}},
+      {1440, 1080, Aspect::monitor, 2, {0, 0, 1440, 1080}},
+      {1280, 1024, Aspect::monitor, 2, {0, 32, 1280, 960}},    // no room for twice: filled
   };
   for (const Case& c : cases)
-    EXPECT_EQ(hosts::window::picture_rect(c.w, c.h, c.aspect), c.expected) << c.w << "x" << c.h;
+    EXPECT_EQ(hosts::window::picture_rect(c.w, c.h, c.aspect, c.scale), c.expected)
+        << c.w << "x" << c.h << " scale " << c.scale;
 }
 
 TEST(WindowLayout, InitialWindowIsTheLargestWholeMultipleAndAtLeastOne) {
@@ -33,6 +39,9 @@ TEST(WindowLayout, InitialWindowIsTheLargestWholeMultipleAndAtLeastOne) {
   EXPECT_EQ(hosts::window::initial_window_size({2304, 1944}, Aspect::monitor), (Size{2160, 1620}));
   EXPECT_EQ(hosts::window::initial_window_size({1600, 900}, Aspect::square), (Size{1440, 800}));
   EXPECT_EQ(hosts::window::initial_window_size({640, 480}, Aspect::monitor), (Size{720, 540}));
+  // A scale asked for is the window's size, whatever the desktop.
+  EXPECT_EQ(hosts::window::initial_window_size({1728, 945}, Aspect::monitor, 2), (Size{1440, 1080}));
+  EXPECT_EQ(hosts::window::initial_window_size({3840, 2160}, Aspect::monitor, 1), (Size{720, 540}));
 }
 
 TEST(WindowLayout, WindowPixelsMapToVirtualPixelsCellByCell) {

@@ -117,10 +117,15 @@ class WindowGame : public ::testing::Test {
   }
 
   // `audio`: SDL's audio settings; by default a device that plays nowhere.
-  Window start_game(const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"}) {
-    std::vector<std::string> env = {"DISPLAY=" + x_.display_name(), "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS};
+  // `options`: the window's own, after --window.
+  Window start_game(const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"},
+                    const std::vector<std::string>& options = {}) {
+    std::vector<std::string> env = {"DISPLAY=" + x_.display_name(), "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS,
+                                    "HOME=" + (dir_ / "home").string()};
     env.insert(env.end(), audio.begin(), audio.end());
-    game_.emplace(std::vector<std::string>{VRBOL_BINARY, "--window", "--dir", dir_.string()}, env, dir_ / "output");
+    std::vector<std::string> argv = {VRBOL_BINARY, "--window", "--dir", dir_.string()};
+    argv.insert(argv.end(), options.begin(), options.end());
+    game_.emplace(argv, env, dir_ / "output");
     const std::optional<Window> window = x_.find_window("vrbol", patience);
     if (!window) ADD_FAILURE() << "no window; the game said: " << output();
     return window.value_or(0);
@@ -206,6 +211,86 @@ TEST_F(WindowGame, ClicksTurnThePagesAndThePointerShowsWhatItIsOver) {
   EXPECT_EQ(row_text(image, 24).find(school), std::string::npos);
   EXPECT_EQ(cell_pixel(image, 20, 13, 4, 8), brown);
   EXPECT_EQ(cell_pixel(image, 35, 19, 4, 8), blue);
+}
+
+TEST_F(WindowGame, AScaleAskedForIsTheWindowsSize) {
+  // Twice the picture is larger than the X server's screen, so the window is measured, not grabbed.
+  const Window window = start_game({"SDL_AUDIODRIVER=dummy"}, {"--scale", "2"});
+  ASSERT_NE(window, 0u);
+  EXPECT_NE(x_.run("xdotool getwindowgeometry " + std::to_string(window)).find("Geometry: 1440x1080"),
+            std::string::npos);
+}
+
+// The X server's screen is 1280x1024: at 4:3 the picture takes its whole width, 1280x960,
+// with bars of 32 rows above and below, not the 720x540 of the largest whole multiple.
+// Without a window manager nobody grants the window's request for the full screen, so
+// the test does what one would: it gives the window the whole screen.
+TEST_F(WindowGame, FullScreenFillsTheDisplayAtFourToThree) {
+  const Window window = start_game({"SDL_AUDIODRIVER=dummy"}, {"--fullscreen"});
+  ASSERT_NE(window, 0u);
+  const std::string id = std::to_string(window);
+  x_.run("xdotool windowmove " + id + " 0 0 windowsize " + id + " 1280 1024");
+  const Image image =
+      x_.grab_until(window, [](const Image& i) { return i.width == 1280 && i.at(1275, 985) == yellow; }, patience);
+  ASSERT_EQ(image.width, 1280);
+  ASSERT_EQ(image.height, 1024);
+  EXPECT_EQ(image.at(1275, 985), yellow);  // the last cell reaches the picture's corner
+  EXPECT_EQ(image.at(1275, 992), black);   // and below it the bar
+  EXPECT_EQ(image.at(1275, 950), black);   // the cell above the last is blank
+  EXPECT_EQ(image.at(15, 33), blue);  // the first cell's background
+}
+
+TEST_F(WindowGame, FOneShowsTheHelpOverTheGameAndAKeyLeavesTheGameAsItWas) {
+  const Window window = start_game();
+  ASSERT_NE(window, 0u);
+  make_pixels_square(window);
+  const Image before =
+      x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(715, 392) == yellow; }, patience);
+  x_.run("xdotool key F1");
+  const auto help_shown = [](const Image& i) {
+    return i.height == 400 && row_text(i, 1).find(text::utf8_to_kamenicky("vrbol: nápověda")) != std::string::npos;
+  };
+  Image image = x_.grab_until(window, help_shown, patience);
+  ASSERT_TRUE(help_shown(image)) << row_text(image, 1);
+  EXPECT_EQ(image.at(715, 392), yellow);  // the game around the window
+  x_.run("xdotool key x");  // closes the help; the game sees no key
+  image = x_.grab_until(window, [&](const Image& i) { return i.pixels == before.pixels; }, patience);
+  EXPECT_EQ(image.pixels, before.pixels);
+  // The intro still waits on its first picture: a click on the help was not the game's.
+  x_.run("xdotool key F1");
+  x_.grab_until(window, help_shown, patience);
+  move_to_cell(window, 40, 12);
+  x_.run("xdotool click 1");
+  image = x_.grab_until(window, [&](const Image& i) { return !help_shown(i); }, patience);
+  std::this_thread::sleep_for(300ms);
+  image = x_.grab(window);
+  EXPECT_EQ(image.at(100, 100), black) << "the click on the help turned the page";
+  EXPECT_EQ(image.at(715, 392), yellow);
+}
+
+TEST_F(WindowGame, FTwelveWritesANumberedScreenshotAndTheTitleSaysWhere) {
+  const std::filesystem::path pictures = dir_ / "home" / "Pictures";
+  std::filesystem::create_directories(pictures);
+  const Window window = start_game();
+  ASSERT_NE(window, 0u);
+  x_.grab_until(window, [](const Image& i) { return i.height == 540 && i.at(715, 530) == yellow; }, patience);
+  const std::string id = std::to_string(window);
+  x_.run("xdotool windowfocus " + id + " key F12");
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (!std::filesystem::exists(pictures / "vrbol-001.png") && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(std::filesystem::exists(pictures / "vrbol-001.png")) << output();
+  const std::string said = "vrbol: screenshot saved as " + (pictures / "vrbol-001.png").string();
+  std::string title;
+  while ((title = x_.run("xdotool getwindowname " + id)).find(said) == std::string::npos &&
+         std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_NE(title.find(said), std::string::npos) << title;
+  x_.run("xdotool key F12");
+  while (!std::filesystem::exists(pictures / "vrbol-002.png") && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(std::filesystem::exists(pictures / "vrbol-002.png"));
+  EXPECT_NE(output().find(said), std::string::npos) << output();
 }
 
 TEST_F(WindowGame, ClosingTheWindowEndsTheProgram) {

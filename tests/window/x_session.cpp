@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -28,12 +29,17 @@ std::vector<char*> c_strings(std::vector<std::string>& strings) {
   return out;
 }
 
-// The environment without any display of its own, plus `extra`.
+// The environment without any display of its own, plus `extra`, which replaces what it names.
 std::vector<std::string> environment_with(const std::vector<std::string>& extra) {
+  const auto replaced = [&extra](const char* entry) {
+    return std::any_of(extra.begin(), extra.end(), [entry](const std::string& e) {
+      return std::strncmp(entry, e.c_str(), e.find('=') + 1) == 0;
+    });
+  };
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
-        std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+        std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0 && !replaced(*e))
       env.emplace_back(*e);
   env.insert(env.end(), extra.begin(), extra.end());
   return env;

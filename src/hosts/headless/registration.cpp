@@ -69,6 +69,7 @@ const bool registered = register_host({
     .flag_value = "SCRIPT",
     .options = {{"--dump", "FILE"}, {"--trace", "FILE"}, {"--mouse", "present|fallback|none"}},
     .help = "run a replay script headless",
+    .keys = {},
     .scripted = true,
     .order = 30,
     .make = make_scripted_run,

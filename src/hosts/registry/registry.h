@@ -3,14 +3,17 @@
 // line and the help text are read from this list, so a new host is a new folder.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "pc/host.h"
+#include "text/kstring.h"
 
 namespace hosts {
 
@@ -31,8 +34,17 @@ struct HostOption {
 struct HostArguments {
   std::string flag_value;  // the value of the host's own flag, if it takes one
   std::vector<std::pair<std::string, std::string>> options;  // in the order given
+  std::filesystem::path game_directory;  // where saves are written (and screenshots, failing better)
 
   std::optional<std::string> option(std::string_view name) const;
+};
+
+// A key that the host keeps for itself instead of passing it to the game, for --help and
+// the help screen.
+struct HostKey {
+  std::string_view key;      // "F11", "Alt+Enter"
+  text::Bytes czech;         // what it does, in the game's code page
+  std::string_view english;  // the same in English (plain ASCII, so in the code page too)
 };
 
 struct HostEntry {
@@ -40,6 +52,7 @@ struct HostEntry {
   std::string_view flag_value;  // "SCRIPT" when the flag takes a value
   std::vector<HostOption> options;
   std::string_view help;        // what it does, for --help
+  std::span<const HostKey> keys;  // the keys it keeps, for --help
   bool scripted = false;        // without --dir it uses the current directory, not the player's
   int order = 0;                // its place in the usage line and in --help
   // Throws UsageError for arguments it cannot use, std::runtime_error when it cannot start.

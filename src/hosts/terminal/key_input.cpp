@@ -71,12 +71,13 @@ bool deliver_character(char32_t c, pc::InputSink& sink) {
 
 bool deliver_function_key(int key, pc::InputSink& sink) {
   // Terminals number Shift+F1..F12 as F13..F24, Ctrl as F25..F36 and Alt as F49..F60.
+  // F11 and F12 reach the host's own keys; DOS gives the game nothing for them.
   constexpr struct {
     int first;
     unsigned modifiers;
   } function_rows[] = {{KEY_F(1), 0}, {KEY_F(13), pc::shift}, {KEY_F(25), pc::ctrl}, {KEY_F(49), pc::alt}};
   for (const auto& row : function_rows)
-    if (key >= row.first && key < row.first + 10) {
+    if (key >= row.first && key < row.first + 12) {
       sink.key_pressed(static_cast<pc::Key>(static_cast<int>(pc::Key::f1) + key - row.first), row.modifiers);
       return true;
     }

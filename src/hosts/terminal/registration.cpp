@@ -6,9 +6,9 @@ namespace hosts {
 
 namespace {
 
-std::unique_ptr<pc::Host> make_terminal_play(const HostArguments&) {
+std::unique_ptr<pc::Host> make_terminal_play(const HostArguments& arguments) {
   try {
-    return make_terminal_host();
+    return make_terminal_host(arguments.game_directory);
   } catch (const UnsuitableTerminal& e) {
     throw UsageError{e.what(), false};  // the player's setup: said plainly, no usage line
   }
@@ -19,6 +19,7 @@ const bool registered = register_host({
     .flag_value = "",
     .options = {},
     .help = "play in the terminal",
+    .keys = terminal_keys(),
     .scripted = false,
     .order = 10,
     .make = make_terminal_play,

@@ -18,7 +18,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "hosts/help/help_gate.h"
+#include "hosts/help/help_screen.h"
+#include "hosts/screenshot/screenshot.h"
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
 #include "hosts/terminal/cursor_addressing.h"
@@ -83,9 +87,16 @@ void discard_mouse_reports() {
   }
 }
 
+constexpr HostKey terminal_host_keys[] = {
+    {"F1", "nápověda"_k, "help"},
+    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
+    {"Ctrl+C", "konec hry"_k, "ends the game"},
+    {"Ctrl+Z", "pozastaví hru"_k, "suspends the game"},
+};
+
 class TerminalHost final : public pc::Host {
  public:
-  TerminalHost();
+  explicit TerminalHost(std::filesystem::path game_directory);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -114,7 +125,8 @@ class TerminalHost final : public pc::Host {
   // Puts `cells` of the frame on the terminal where they differ from it (all, if `everything`).
   void draw(const pc::CellSet& cells, bool everything);
   void put_cell(int index, const Cell& cell);
-  void place_cursor();
+  void place_cursor(const pc::Frame& shown);
+  bool host_key(pc::Key key, unsigned modifiers);
 
   SignalWatch signals_;
   SCREEN* screen_ = nullptr;  // null once finished
@@ -130,9 +142,13 @@ class TerminalHost final : public pc::Host {
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
   FrameTimes frame_times_;
+  std::filesystem::path game_directory_;
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  pc::Frame help_;  // the help over frame_, while the gate is open
+  std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
 
-TerminalHost::TerminalHost() {
+TerminalHost::TerminalHost(std::filesystem::path game_directory) : game_directory_(std::move(game_directory)) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw UnsuitableTerminal("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
   if (const auto reason = why_no_cursor_addressing())
@@ -233,9 +249,24 @@ void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
     std::fputs("vrbol: this terminal does not report the mouse, which the game is played with;"
                " play in a window with --window\n",
                stderr);
+  for (const std::string& line : after_game_) std::fprintf(stderr, "vrbol: %s\n", line.c_str());
 }
 
-bool TerminalHost::take_input(pc::InputSink& sink) {
+// F12 takes a screenshot of the game's screen; where it went is said after the game, so
+// that nothing is written over the screen meanwhile.
+bool TerminalHost::host_key(pc::Key key, unsigned modifiers) {
+  if (key != pc::Key::f12 || modifiers != 0) return false;
+  try {
+    const std::filesystem::path saved = screenshot::save(frame_, screenshot::pictures_directory(game_directory_));
+    after_game_.push_back("screenshot saved as " + saved.string());
+  } catch (const std::exception& e) {
+    after_game_.push_back(std::string("no screenshot: ") + e.what());
+  }
+  return true;
+}
+
+bool TerminalHost::take_input(pc::InputSink& game) {
+  pc::InputSink& sink = gate_.over(game);
   handle_signals();
   bool delivered = false;
   if (too_small_) {
@@ -255,7 +286,9 @@ bool TerminalHost::take_input(pc::InputSink& sink) {
       delivered = true;
     }
   }
-  return read_input(&sink) || delivered;
+  delivered |= read_input(&sink);
+  if (gate_.take_change()) draw(pc::CellSet().set(), false);  // the help opened or closed: every cell
+  return delivered;
 }
 
 void TerminalHost::handle_signals() {
@@ -307,13 +340,15 @@ void TerminalHost::show_size_notice() {
 }
 
 void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
+  if (gate_.is_open()) help_ = help::help_frame(frame_, terminal_host_keys, game_directory_);
+  const pc::Frame& shown = gate_.is_open() ? help_ : frame_;
   for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
     if (!cells.test(static_cast<std::size_t>(k))) continue;
-    const Cell cell = compose_cell(frame_, k);
+    const Cell cell = compose_cell(shown, k);
     if (everything || cell != shown_[k]) put_cell(k, cell);
     shown_[k] = cell;
   }
-  place_cursor();
+  place_cursor(shown);
   refresh();
 }
 
@@ -332,19 +367,23 @@ void TerminalHost::put_cell(int index, const Cell& cell) {
   mvadd_wch(index / pc::screen_columns, index % pc::screen_columns, &shown);
 }
 
-void TerminalHost::place_cursor() {
-  const bool visible = frame_.cursor_visible() && frame_.cursor_column >= 1 &&
-                       frame_.cursor_column <= pc::screen_columns && frame_.cursor_row >= 1 &&
-                       frame_.cursor_row <= pc::screen_rows;
+void TerminalHost::place_cursor(const pc::Frame& shown) {
+  const bool visible = shown.cursor_visible() && shown.cursor_column >= 1 &&
+                       shown.cursor_column <= pc::screen_columns && shown.cursor_row >= 1 &&
+                       shown.cursor_row <= pc::screen_rows;
   if (cursor_visibility_ != static_cast<int>(visible)) {
     curs_set(visible ? 1 : 0);
     cursor_visibility_ = visible;
   }
-  if (visible) move(frame_.cursor_row - 1, frame_.cursor_column - 1);
+  if (visible) move(shown.cursor_row - 1, shown.cursor_column - 1);
 }
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_terminal_host() { return std::make_unique<TerminalHost>(); }
+std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory) {
+  return std::make_unique<TerminalHost>(std::move(game_directory));
+}
+
+std::span<const HostKey> terminal_keys() { return terminal_host_keys; }
 
 }  // namespace hosts

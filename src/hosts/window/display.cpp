@@ -18,7 +18,7 @@ std::runtime_error sdl_failure(const std::string& what) {
 
 }  // namespace
 
-Display::Display() : shown_(vga::pixel_count, vga::palette[0]) {
+Display::Display(const DisplayOptions& options) : scale_(options.scale), shown_(vga::pixel_count, vga::palette[0]) {
   // On X11 the window's own shared-memory pixels are the cheapest way to the screen; SDL
   // would otherwise put an OpenGL texture in between, which costs more than it saves for
   // a picture that changes a few cells at a time (and much more without a GPU).
@@ -26,9 +26,9 @@ Display::Display() : shown_(vga::pixel_count, vga::palette[0]) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
   // Room for the window's frame: at most nine tenths of the desktop.
-  const Size size = initial_window_size({usable.w * 9 / 10, usable.h * 9 / 10}, aspect_);
+  const Size size = initial_window_size({usable.w * 9 / 10, usable.h * 9 / 10}, aspect_, scale_);
   window_ = SDL_CreateWindow("vrbol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                             SDL_WINDOW_RESIZABLE);
+                             SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window_) throw sdl_failure("cannot open a window");
   set_icon(window_);
   SDL_SetWindowMinimumSize(window_, vga::width / 4, vga::height / 4);
@@ -45,7 +45,7 @@ SDL_Surface* Display::window_surface(bool& laid_out_anew) {
   laid_out_anew = false;
   if (!surface) return nullptr;
   if (surface == laid_out_for_ && surface->w == laid_out_w_ && surface->h == laid_out_h_) return surface;
-  picture_rect_ = picture_rect(surface->w, surface->h, aspect_);
+  picture_rect_ = picture_rect(surface->w, surface->h, aspect_, scale_);
   scaler_.set_size(picture_rect_.w, picture_rect_.h);
   scaled_pixels_.assign(static_cast<std::size_t>(picture_rect_.w) * picture_rect_.h, 0);
   if (scaled_) SDL_FreeSurface(scaled_);

@@ -16,9 +16,15 @@
 
 namespace hosts::window {
 
+struct DisplayOptions {
+  bool fullscreen = false;
+  int scale = 0;  // a whole multiple of the picture; 0: as large as the window allows
+};
+
 class Display {
  public:
-  Display();  // needs SDL's video subsystem; throws std::runtime_error if no window opens
+  // Needs SDL's video subsystem; throws std::runtime_error if no window opens.
+  explicit Display(const DisplayOptions& options = {});
   ~Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
@@ -31,6 +37,7 @@ class Display {
 
   void toggle_fullscreen();
   void toggle_aspect();
+  void set_title(const char* title) { SDL_SetWindowTitle(window_, title); }
 
   // The driver's virtual pixel under window pixel (x, y). Over the picture the system
   // pointer is hidden, since the driver's own pointer is drawn there.
@@ -49,6 +56,7 @@ class Display {
   SDL_Surface* laid_out_for_ = nullptr;  // the window surface the layout was made for
   int laid_out_w_ = 0, laid_out_h_ = 0;
   Aspect aspect_ = Aspect::monitor;
+  int scale_ = 0;
   Rect picture_rect_;
   Scaler scaler_;
   std::vector<std::uint32_t> scaled_pixels_;  // the picture at its size in the window

@@ -14,15 +14,14 @@ int base_height(Aspect aspect) { return aspect == Aspect::monitor ? vga::width *
 
 }  // namespace
 
-Rect picture_rect(int window_width, int window_height, Aspect aspect) {
+Rect picture_rect(int window_width, int window_height, Aspect aspect, int scale) {
   const int base_w = vga::width, base_h = base_height(aspect);
-  const int whole = std::min(window_width / base_w, window_height / base_h);
   Rect rect;
-  if (whole >= 1) {
-    rect.w = base_w * whole;
-    rect.h = base_h * whole;
-  } else if (window_width * base_h <= window_height * base_w) {  // width limits
-    rect.w = std::max(window_width, 1);
+  if (scale >= 1 && base_w * scale <= window_width && base_h * scale <= window_height) {
+    rect.w = base_w * scale;
+    rect.h = base_h * scale;
+  } else if (static_cast<long long>(window_width) * base_h <= static_cast<long long>(window_height) * base_w) {
+    rect.w = std::max(window_width, 1);  // the width limits
     rect.h = std::max(window_width * base_h / base_w, 1);
   } else {
     rect.h = std::max(window_height, 1);
@@ -33,9 +32,9 @@ Rect picture_rect(int window_width, int window_height, Aspect aspect) {
   return rect;
 }
 
-Size initial_window_size(Size bounds, Aspect aspect) {
+Size initial_window_size(Size bounds, Aspect aspect, int scale) {
   const int base_w = vga::width, base_h = base_height(aspect);
-  const int whole = std::max(1, std::min(bounds.w / base_w, bounds.h / base_h));
+  const int whole = scale >= 1 ? scale : std::max(1, std::min(bounds.w / base_w, bounds.h / base_h));
   return {base_w * whole, base_h * whole};
 }
 

@@ -14,18 +14,20 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// The largest whole-number multiple of the picture (720x540 at 4:3, 720x400 square) that
-// fits the window, centred; a window too small for one gets the picture shrunk to fit.
-Rect picture_rect(int window_width, int window_height, Aspect aspect);
+// Where the picture (720x540 at 4:3, 720x400 square) goes in the window, centred. With
+// `scale` 0 it fills the window as far as its shape allows (the scaler keeps the pixels
+// sharp); with a whole multiple it has that size, and where the window is too small for
+// that, it fills the window.
+Rect picture_rect(int window_width, int window_height, Aspect aspect, int scale = 0);
 
 struct Size {
   int w = 0, h = 0;
   bool operator==(const Size&) const = default;
 };
 
-// The window size that shows the picture at the largest whole multiple that fits within
-// `bounds`, and at least once.
-Size initial_window_size(Size bounds, Aspect aspect);
+// The window size that shows the picture `scale` times, or with `scale` 0 at the largest
+// whole multiple that fits within `bounds`, and at least once.
+Size initial_window_size(Size bounds, Aspect aspect, int scale = 0);
 
 // The driver's virtual pixel (x 0..639, y 0..199) under window pixel (x, y); outside the
 // picture (or before there is one) -1 or one past the last, so a press there is no press.

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <iostream>
 #include <optional>
+#include <string>
 
+#include "hosts/help/help_gate.h"
+#include "hosts/help/help_screen.h"
+#include "hosts/screenshot/screenshot.h"
 #include "hosts/window/display.h"
 #include "hosts/window/keys.h"
 #include "hosts/window/sdl_session.h"
@@ -21,8 +26,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr HostKey window_host_keys[] = {
+    {"F1", "nápověda"_k, "help"},
+    {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
+    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
+    {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
+};
+
+// How long the window's title tells where a screenshot went, and the event that ends it.
+constexpr Uint32 title_note_ms = 4000;
+Uint32 title_reset_event() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 class WindowHost : public pc::Host {
  public:
+  explicit WindowHost(const WindowOptions& options)
+      : devices_(std::in_place, window::DisplayOptions{options.fullscreen, options.scale}),
+        game_directory_(options.game_directory) {}
+
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
 
   void poll(pc::InputSink& sink) override {
@@ -77,7 +100,18 @@ class WindowHost : public pc::Host {
     return input;
   }
 
-  bool handle(const SDL_Event& event, pc::InputSink& sink) {
+  // Every event passes the help's gate on its way to the game.
+  bool handle(const SDL_Event& event, pc::InputSink& game) {
+    const bool input = handle_for_game(event, gate_.over(game));
+    if (gate_.take_change()) show(frame_);
+    return input;
+  }
+
+  bool handle_for_game(const SDL_Event& event, pc::InputSink& sink) {
+    if (event.type == title_reset_event()) {
+      devices_->display.set_title("vrbol");
+      return false;
+    }
     switch (event.type) {
       case SDL_QUIT: throw pc::HostClosed{pc::Ending::halt};
       case SDL_WINDOWEVENT:
@@ -134,7 +168,38 @@ class WindowHost : public pc::Host {
       if (!key.repeat) devices_->display.toggle_aspect();
       return false;
     }
+    if (code == SDLK_F12) {  // the gate takes it: the screenshot key, or one that closes the help
+      if (!key.repeat) sink.key_pressed(pc::Key::f12, 0);
+      return false;
+    }
     return window::type_key(code, key.keysym.mod, sink);
+  }
+
+  bool host_key(pc::Key key, unsigned modifiers) {
+    if (key != pc::Key::f12 || modifiers != 0) return false;
+    take_screenshot();
+    return true;
+  }
+
+  // The game's screen as it is shown, to the player's pictures; the window's title says
+  // where for a few seconds, and stderr for good.
+  void take_screenshot() {
+    std::string note;
+    try {
+      const std::filesystem::path saved =
+          screenshot::save(frame_, screenshot::pictures_directory(game_directory_));
+      note = "screenshot saved as " + saved.string();
+    } catch (const std::exception& e) {
+      note = std::string("no screenshot: ") + e.what();
+    }
+    std::cerr << "vrbol: " << note << '\n';
+    devices_->display.set_title(("vrbol: " + note).c_str());
+    SDL_AddTimer(title_note_ms, [](Uint32, void*) -> Uint32 {
+      SDL_Event reset{};
+      reset.type = title_reset_event();
+      SDL_PushEvent(&reset);
+      return 0;
+    }, nullptr);
   }
 
   std::int64_t elapsed_us() const {
@@ -152,27 +217,34 @@ class WindowHost : public pc::Host {
     if (blinking_.any()) show(frame_);
   }
 
-  // Shows `frame` in the phase of now, repainting only the cells that look different
-  // from what is on the screen (none for a pointer that moved within its cell).
+  // Shows `frame` in the phase of now (with the help over it while that is open),
+  // repainting only the cells that look different from what is on the screen (none for a
+  // pointer that moved within its cell).
   void show(const pc::Frame& frame) {
     const vga::Phase phase = vga::phase_at(elapsed_us());
-    const pc::CellSet cells = vga::changed_cells(frame_, shown_phase_, frame, phase);
     frame_ = frame;
+    const pc::Frame next = gate_.is_open() ? help::help_frame(frame_, window_host_keys, game_directory_) : frame_;
+    const pc::CellSet cells = vga::changed_cells(on_screen_, shown_phase_, next, phase);
+    on_screen_ = next;
     shown_phase_ = phase;
     if (cells.none()) return;
-    devices_->display.show(frame_, shown_phase_, cells);
+    devices_->display.show(on_screen_, shown_phase_, cells);
     frame_times_.shown();
   }
 
   // Declared in the order they open; they close in reverse, SDL itself last.
   struct Devices {
+    explicit Devices(const window::DisplayOptions& options) : display(options) {}
     window::SdlSession session;
     window::Display display;
     window::Speaker speaker;
   };
-  std::optional<Devices> devices_{std::in_place};
+  std::optional<Devices> devices_;
+  std::filesystem::path game_directory_;
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
   Clock::time_point started_ = Clock::now();
-  pc::Frame frame_ = blank_frame();
+  pc::Frame frame_ = blank_frame();      // the game's
+  pc::Frame on_screen_ = blank_frame();  // what the window shows: the game's, or the help over it
   vga::Blinking blinking_;
   FrameTimes frame_times_;
   vga::Phase shown_phase_;
@@ -188,6 +260,10 @@ class WindowHost : public pc::Host {
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_window_host() { return std::make_unique<WindowHost>(); }
+std::unique_ptr<pc::Host> make_window_host(const WindowOptions& options) {
+  return std::make_unique<WindowHost>(options);
+}
+
+std::span<const HostKey> window_keys() { return window_host_keys; }
 
 }  // namespace hosts

@@ -1,0 +1,118 @@
+#include "hosts/help/help_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using hosts::help::HelpGate;
+
+// What reached the game, one line an input.
+struct GameInput : pc::InputSink {
+  std::vector<std::string> seen;
+  void pointer_moved(int x, int y) override { seen.push_back("move " + std::to_string(x) + " " + std::to_string(y)); }
+  void buttons_changed(std::uint16_t b) override { seen.push_back("buttons " + std::to_string(b)); }
+  void key_pressed(pc::Key key, unsigned m) override {
+    seen.push_back("key " + std::to_string(static_cast<int>(key)) + " " + std::to_string(m));
+  }
+  void character_typed(char32_t c, unsigned) override { seen.push_back(std::string("char ") + static_cast<char>(c)); }
+  pc::Frame current_frame() const override { return {}; }
+};
+
+using Steps = void (*)(pc::InputSink&);
+
+TEST(HelpGate, WhileTheHelpIsOpenTheGameGetsNothingButWhatKeepsItsMouseTrue) {
+  struct Case {
+    const char* what;
+    Steps steps;
+    bool open_after;
+    std::vector<std::string> game_sees;
+  };
+  const Case cases[] = {
+      {"F1 opens it and is the game's no more", [](pc::InputSink& s) { s.key_pressed(pc::Key::f1, 0); }, true, {}},
+      {"Shift+F1 is the game's", [](pc::InputSink& s) { s.key_pressed(pc::Key::f1, pc::shift); }, false, {"key 14 1"}},
+      {"a key closes it, unseen",
+       [](pc::InputSink& s) {
+         s.key_pressed(pc::Key::f1, 0);
+         s.key_pressed(pc::Key::enter, 0);
+         s.character_typed(U'a', 0);
+       },
+       false, {"char a"}},
+      {"a typed letter closes it, unseen",
+       [](pc::InputSink& s) {
+         s.key_pressed(pc::Key::f1, 0);
+         s.character_typed(U'q', 0);
+       },
+       false, {}},
+      {"the pointer's last move reaches the game as it closes",
+       [](pc::InputSink& s) {
+         s.key_pressed(pc::Key::f1, 0);
+         s.pointer_moved(8, 8);
+         s.pointer_moved(16, 24);
+         s.key_pressed(pc::Key::escape, 0);
+       },
+       false, {"move 16 24"}},
+      {"a click closes it; neither its press nor its release is the game's",
+       [](pc::InputSink& s) {
+         s.key_pressed(pc::Key::f1, 0);
+         s.buttons_changed(pc::left_button);
+         s.buttons_changed(0);
+         s.buttons_changed(pc::right_button);
+       },
+       false, {"buttons 2"}},
+      {"a button held into the help is let go for the game at once",
+       [](pc::InputSink& s) {
+         s.buttons_changed(pc::left_button);
+         s.key_pressed(pc::Key::f1, 0);
+         s.buttons_changed(0);
+       },
+       true, {"buttons 1", "buttons 0"}},
+      {"a button pressed on the help stays away while another is used",
+       [](pc::InputSink& s) {
+         s.key_pressed(pc::Key::f1, 0);
+         s.buttons_changed(pc::left_button);
+         s.buttons_changed(pc::left_button | pc::right_button);
+         s.buttons_changed(pc::right_button);
+         s.buttons_changed(0);
+       },
+       false, {"buttons 2", "buttons 0"}},
+  };
+  for (const Case& c : cases) {
+    GameInput game;
+    HelpGate gate;
+    c.steps(gate.over(game));
+    EXPECT_EQ(gate.is_open(), c.open_after) << c.what;
+    EXPECT_EQ(game.seen, c.game_sees) << c.what;
+  }
+}
+
+TEST(HelpGate, SaysWhenTheHelpOpensOrClosesOnce) {
+  GameInput game;
+  HelpGate gate;
+  EXPECT_FALSE(gate.take_change());
+  gate.over(game).key_pressed(pc::Key::f1, 0);
+  EXPECT_TRUE(gate.take_change());
+  EXPECT_FALSE(gate.take_change());
+  gate.pointer_moved(1, 1);
+  EXPECT_FALSE(gate.take_change());
+  gate.buttons_changed(pc::left_button);
+  EXPECT_TRUE(gate.take_change());
+}
+
+TEST(HelpGate, TheHostsOwnKeysAreTakenWhileTheHelpIsClosedAndCloseItWhileOpen) {
+  GameInput game;
+  int screenshots = 0;
+  HelpGate gate([&](pc::Key key, unsigned) { return key == pc::Key::f12 && ++screenshots > 0; });
+  gate.over(game).key_pressed(pc::Key::f12, 0);
+  gate.key_pressed(pc::Key::f2, 0);
+  EXPECT_EQ(screenshots, 1);
+  EXPECT_EQ(game.seen, std::vector<std::string>{"key 15 0"});
+  gate.key_pressed(pc::Key::f1, 0);
+  gate.key_pressed(pc::Key::f12, 0);
+  EXPECT_EQ(screenshots, 1);
+  EXPECT_FALSE(gate.is_open());
+}
+
+}  // namespace

@@ -15,6 +15,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DEB ?= build-deb
 WINDOWS ?= build-windows
+# make test tests the Windows build under wine where wine is installed (deps installs it).
+WINDOWS_TESTED = $(if $(shell command -v wine),$(abspath $(WINDOWS)))
 
 .PHONY: all deps build test play install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
 
@@ -28,8 +30,10 @@ build:
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON \
+	  -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows-build)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)

@@ -19,3 +19,6 @@ foreach(root ${CMAKE_FIND_ROOT_PATH})
 endforeach()
 string(REPLACE ";" ":" pkg_config_dirs "${pkg_config_dirs}")
 set(ENV{PKG_CONFIG_LIBDIR} "${pkg_config_dirs}")
+# GCC 12 warns of overlapping copies in its own std::string concatenation when optimising hard
+# (a known false alarm); the native build does not optimise so far.
+set(CMAKE_CXX_FLAGS_INIT -Wno-restrict)

@@ -4,6 +4,7 @@
 # make install: build and install (PREFIX, DESTDIR); never installs packages.
 # make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
 # make fuzz: build the fuzz targets (clang) and run each for FUZZ_SECONDS.
+# make windows: cross-build the Windows programs into $(WINDOWS)/vrbol/ and zip that folder.
 BUILD ?= build
 SANITIZED ?= build-sanitize
 CLANG_BUILD ?= build-clang
@@ -13,8 +14,11 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DEB ?= build-deb
+WINDOWS ?= build-windows
+# make test tests the Windows build under wine where wine is installed (deps installs it).
+WINDOWS_TESTED = $(if $(shell command -v wine),$(abspath $(WINDOWS)))
 
-.PHONY: all deps build test play install deb clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
+.PHONY: all deps build test play install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
 
 all: build
 
@@ -26,8 +30,10 @@ build:
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON \
+	  -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows-build)
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
@@ -77,5 +83,26 @@ deb:
 	@lintian --fail-on error $(DEB)/*.deb
 	@ls $(DEB)/*.deb
 
+# The Windows programs, built with MinGW-w64 against static SDL2, libpng and zlib made once
+# from Debian's sources; the native build in $(BUILD) runs the build-time programs.
+windows-build:
+	@bash scripts/install-deps play windows
+	@cmake -S . -B $(BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon
+	@libraries=$$(bash scripts/windows-libraries) && \
+	  cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) "-DCMAKE_FIND_ROOT_PATH=$$libraries" >/dev/null
+	@cmake --build $(WINDOWS) -j $(JOBS) --target vrbol vrbol-picture pictures
+
+# One folder that runs from wherever it is unpacked: the programs, their pictures beside them.
+windows: windows-build
+	@rm -rf $(WINDOWS)/vrbol $(WINDOWS)/vrbol-windows.zip && mkdir -p $(WINDOWS)/vrbol/pictures
+	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol.exe $(WINDOWS)/vrbol.exe
+	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol-picture.exe $(WINDOWS)/vrbol-picture.exe
+	@cp $(WINDOWS)/pictures/*.obr $(WINDOWS)/vrbol/pictures/
+	@sed 's/$$/\r/' COPYING >$(WINDOWS)/vrbol/COPYING.txt
+	@cd $(WINDOWS) && zip -qr vrbol-windows.zip vrbol
+	@echo "$(WINDOWS)/vrbol/ and $(WINDOWS)/vrbol-windows.zip"
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZED) $(CLANG_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(SANITIZED) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS)

@@ -12,7 +12,7 @@
 #include "app/command_line.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
-#include "platform/posix/game_directory.h"
+#include "platform/game_directory.h"
 #include "shell/startup.h"
 #include "world/rooms.h"
 

@@ -1,9 +1,8 @@
 #include <png.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -13,10 +12,6 @@ namespace vga {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 [[noreturn]] void on_png_error(png_structp png, png_const_charp message) {
   *static_cast<std::string*>(png_get_error_ptr(png)) = message;
   png_longjmp(png, 1);
@@ -24,9 +19,18 @@ struct FileCloser {
 
 void on_png_warning(png_structp, png_const_charp) {}
 
+// The file is a stream rather than a FILE*, so that a path outside the narrow code page (a
+// Windows user's own folder) opens as it is named. A failed write shows in the stream's state.
+void write_to_stream(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::ofstream*>(png_get_io_ptr(png))->write(reinterpret_cast<const char*>(data),
+                                                         static_cast<std::streamsize>(length));
+}
+
+void flush_stream(png_structp png) { static_cast<std::ofstream*>(png_get_io_ptr(png))->flush(); }
+
 // libpng reports errors by longjmp, so this frame holds nothing that needs destroying:
 // the rows are filled one at a time into a buffer the caller owns.
-bool encode(std::FILE* file, std::span<const Argb> pixels, int pixels_wide, int pixels_high, int scale,
+bool encode(std::ofstream& file, std::span<const Argb> pixels, int pixels_wide, int pixels_high, int scale,
             std::vector<png_byte>& row, std::string& error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, on_png_error, on_png_warning);
   if (!png) return false;
@@ -35,7 +39,7 @@ bool encode(std::FILE* file, std::span<const Argb> pixels, int pixels_wide, int 
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &file, write_to_stream, flush_stream);
   png_set_IHDR(png, info, pixels_wide * scale, pixels_high * scale, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -67,13 +71,14 @@ void write_png(const std::filesystem::path& path, std::span<const Argb> pixels, 
   if (scale < 1) throw std::invalid_argument("PNG scale must be at least 1, not " + std::to_string(scale));
   if (pixels_wide < 1 || pixels_high < 1 || pixels.size() != static_cast<std::size_t>(pixels_wide) * pixels_high)
     throw std::invalid_argument("PNG pixels do not fill " + std::to_string(pixels_wide) + "x" + std::to_string(pixels_high));
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) throw std::runtime_error(path.string() + ": cannot create file: " + std::strerror(errno));
   std::vector<png_byte> row(static_cast<std::size_t>(pixels_wide) * scale * 3);
   std::string error = "out of memory";
-  if (!encode(file.get(), pixels, pixels_wide, pixels_high, scale, row, error))
+  if (!encode(file, pixels, pixels_wide, pixels_high, scale, row, error))
     throw std::runtime_error(path.string() + ": cannot write PNG: " + error);
-  if (std::fclose(file.release()) != 0) throw std::runtime_error(path.string() + ": cannot write file");
+  file.close();
+  if (!file) throw std::runtime_error(path.string() + ": cannot write file");
 }
 
 void write_png(const std::filesystem::path& path, const pc::Frame& frame, int scale, bool draw_pointer) {

@@ -68,6 +68,10 @@ TEST_F(VgaPng, RejectsABadScaleAndReportsAnUnwritablePath) {
   EXPECT_THROW(vga::write_png(path, frame, 0), std::invalid_argument);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_THROW(vga::write_png(path / "sub" / "x.png", frame), std::runtime_error);
+  // A disk that fills up mid-file is a failed write, not a short PNG.
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_THROW(vga::write_png("/dev/full", frame), std::runtime_error);
+  }
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "picture/frames.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
-#include "platform/posix/posix_storage.h"
+#include "platform/game_directory.h"
 #include "screen/pictures.h"
 
 #include "picture/glyphs.h"
@@ -28,11 +26,16 @@ constexpr std::uint16_t shown_cursor = 0x0607;
 
 struct ScratchDirectory {
   std::filesystem::path dir;
+  // A new directory of a random name: creating it fails rather than reuse one that is there.
   ScratchDirectory() {
-    std::string name = (std::filesystem::temp_directory_path() / "vrbol-picture-XXXXXX").string();
-    if (mkdtemp(name.data()) == nullptr)
-      throw std::runtime_error("cannot make a scratch directory: " + std::string(std::strerror(errno)));
-    dir = name;
+    std::mt19937_64 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      dir = std::filesystem::temp_directory_path() / ("vrbol-picture-" + std::to_string(random() % 1000000000));
+      std::error_code error;
+      if (std::filesystem::create_directory(dir, error)) return;
+      if (error) throw std::runtime_error("cannot make a scratch directory: " + error.message());
+    }
+    throw std::runtime_error("cannot make a scratch directory: every name tried is taken");
   }
   ~ScratchDirectory() {
     std::error_code ignored;
@@ -60,7 +63,7 @@ pc::Frame frame_of_file(std::span<const std::uint8_t> file) {
   hosts::ReplayScript no_input;
   no_input.end_us = 60'000'000;  // painting never waits; this only bounds a fault
   hosts::HeadlessHost host(no_input, pc::PointingDevice::driver);
-  pc::Machine machine(host, pc::DosFiles(platform::posix_storage({scratch.dir})));
+  pc::Machine machine(host, pc::DosFiles(platform::directory_storage({scratch.dir})));
   pc::Frame frame;
   {
     pc::MachineScope scope(machine);

@@ -1,4 +1,4 @@
-#include "platform/posix/game_directory.h"
+#include "platform/game_directory.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -29,25 +29,9 @@ fs::path shipped_pictures_directory() {
   return VRBOL_INSTALLED_PICTURES;
 }
 
-std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string>& dir, bool for_replay) {
-  std::vector<fs::path> directories;
-  std::error_code error;
-  if (dir) {
-    const fs::file_status status = fs::status(*dir, error);
-    if (!fs::exists(status)) throw NoGameDirectory("no such directory: " + *dir);
-    if (!fs::is_directory(status)) throw NoGameDirectory("not a directory: " + *dir);
-    directories = {fs::path(*dir)};
-  } else if (for_replay) {
-    directories = {fs::current_path()};
-  } else {
-    const std::optional<fs::path> own = player_directory();
-    if (!own)
-      throw NoGameDirectory("neither XDG_DATA_HOME nor HOME is set, so there is no player's directory;"
-                            " name the game directory with --dir DIR");
-    fs::create_directories(*own, error);
-    if (error) throw std::runtime_error("cannot make the player's directory " + own->string() + ": " + error.message());
-    directories = {*own, shipped_pictures_directory()};
-  }
+const char* no_player_directory_reason() { return "neither XDG_DATA_HOME nor HOME is set"; }
+
+std::unique_ptr<pc::Storage> directory_storage(std::vector<fs::path> directories) {
   return posix_storage(std::move(directories));
 }
 

@@ -6,9 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/temporary_names.h"
 
 namespace platform {
 
@@ -85,18 +86,9 @@ bool sync_directory(const std::string& directory) {
   return synced;
 }
 
-// A file being written is "." + its name + "." + six letters or digits from mkstemp.
-std::string temporary_pattern(std::string_view name) { return "." + std::string(name) + ".XXXXXX"; }
+// mkstemp fills in the six letters or digits.
+std::string temporary_pattern(std::string_view name) { return temporary_prefix(name) + "XXXXXX"; }
 
-bool is_temporary_of(std::string_view candidate, std::string_view name) {
-  const std::size_t prefix = name.size() + 2;
-  if (candidate.size() != prefix + 6 || candidate[0] != '.' || candidate.substr(1, name.size()) != name ||
-      candidate[prefix - 1] != '.')
-    return false;
-  for (char c : candidate.substr(prefix))
-    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-  return true;
-}
 
 class PosixFileSource final : public pc::FileSource {
  public:

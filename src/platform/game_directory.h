@@ -1,5 +1,6 @@
 // Where the game's files are on this system: the directory the command line names, or the
-// player's own directory laid over the pictures that ship with the game.
+// player's own directory laid over the pictures that ship with the game. Each system's
+// folder under platform/ implements this.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "pc/storage.h"
 
@@ -27,5 +29,12 @@ std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string
 // relative (the XDG rules ignore a relative one); none when HOME is unset too.
 std::optional<std::filesystem::path> player_directory();
 std::filesystem::path shipped_pictures_directory();
+
+// Why this system has no player's directory, when player_directory() finds none.
+const char* no_player_directory_reason();
+
+// This system's storage over `directories`: the first is the game directory, the others
+// are read-only layers over it.
+std::unique_ptr<pc::Storage> directory_storage(std::vector<std::filesystem::path> directories);
 
 }  // namespace platform

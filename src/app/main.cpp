@@ -10,6 +10,74 @@
 
 #include "app/command_line.h"
 #include "app/recording.h"
+#include "hosts/registry/registry.h"
+#include "pc/machine.h"
+#include "platform/posix/game_directory.h"
+#include "shell/startup.h"
+#include "world/rooms.h"
+
+namespace {
+
+const char* ending_name(pc::Ending ending) {
+  switch (ending) {
+    case pc::Ending::quit: return "quit";
+    case pc::Ending::halt: return "halt";
+    case pc::Ending::script: return "script";
+  }
+  return "?";
+}
+
+// Runs the game on `host` until it ends; the game always ends with status 0.
+int play(pc::Host& host, std::unique_ptr<pc::Storage> storage) {
+  pc::Machine machine(host, pc::DosFiles(std::move(storage)));
+  pc::MachineScope scope(machine);
+  machine.set_trace(host.trace());
+  pc::Ending ending = pc::Ending::quit;
+  try {
+    shell::Game game(world::rooms());
+    shell::start_up(game);
+  } catch (const pc::ProgramEnded& end) {
+    ending = end.ending;
+  } catch (const pc::HostClosed& closed) {
+    ending = closed.ending;
+  }
+  machine.finish(ending);
+  machine.trace_line(std::string("end ") + ending_name(ending));
+  return 0;
+}
+
+void print_help(const std::vector<hosts::HostEntry>& hosts) {
+  const std::optional<std::filesystem::path> own = platform::player_directory();
+  std::cout << app::usage_text(hosts)
+            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n";
+  for (const hosts::HostEntry& h : hosts) {
+    std::string flag = h.flag.empty() ? std::string("(no flag)") : std::string(h.flag);
+    flag.resize(std::max<std::size_t>(flag.size(), 10), ' ');
+    std::cout << "  " << flag << "  " << h.help;
+    if (!h.options.empty()) std::cout << " (" << app::option_list(h) << " go with it)";
+    std::cout << '\n';
+  }
+  for (const app::CommonOption& o : app::common_options) {
+    std::string name = std::string(o.name) + " " + std::string(o.value_name);
+    name.resize(std::max<std::size_t>(name.size(), 10), ' ');
+    std::cout << "  " << name << "  " << o.help << " (with every host that plays)\n";
+  }
+  std::cout << "  --dir DIR   the game directory: pictures are read and saves written there\n"
+               "\nWithout --dir, saves go to the player's directory, "
+            << (own ? own->string() : "$XDG_DATA_HOME/vrbol or ~/.local/share/vrbol (neither is set here)")
+            << ",\nlaid over the pictures that ship with the game, " << platform::shipped_pictures_directory().string()
+            << ".\n"
+               "\nExit status: 0 when the game ends, 2 for a usage error, 1 for a failure while it runs.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<hosts::HostEntry>& hosts = hosts::registered_hosts();
+  std::unique_ptr<pc::Host> host;
+  std::unique_ptr<pc::Storage> storage;
+  std::optional<app::Recording> recording;
+  pc::Host* playing = nullptr;
   try {
     const app::Options options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), hosts);
     if (options.mode == app::Options::Mode::help) {
@@ -20,9 +88,12 @@
       std::cout << "vrbol " VRBOL_VERSION "\n";
       return 0;
     }
-  std::unique_ptr<pc::Storage> storage;
-  std::optional<app::Recording> recording;
-  pc::Host* playing = nullptr;
+    try {
+      storage = platform::open_game_directory(options.dir, options.host->scripted);
+    } catch (const platform::NoGameDirectory& e) {
+      throw app::UsageError{e.what()};
+    }
+    if (const auto file = options.common_option("--record")) recording.emplace(*file);
     host = options.host->make(options.arguments);
     playing = recording ? &recording->record(std::move(host), *storage) : host.get();
   } catch (const app::UsageError& e) {
@@ -34,12 +105,7 @@
     return 1;
   }
   try {
-    try {
-      storage = platform::open_game_directory(options.dir, options.host->scripted);
-    } catch (const platform::NoGameDirectory& e) {
-      throw app::UsageError{e.what()};
-    }
-    if (const auto file = options.common_option("--record")) recording.emplace(*file);
+    return play(*playing, std::move(storage));
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

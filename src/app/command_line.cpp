@@ -2,7 +2,23 @@
 
 namespace app {
 
+const std::vector<CommonOption> common_options = {
+    {"--record", "FILE", "write the session as a replay script to FILE; Ctrl+F10 marks it"},
+};
+
+std::optional<std::string> Options::common_option(std::string_view name) const {
+  for (const auto& [given, value] : common)
+    if (given == name) return value;
+  return std::nullopt;
+}
+
 namespace {
+
+const CommonOption* common_named(std::string_view name) {
+  for (const CommonOption& o : common_options)
+    if (o.name == name) return &o;
+  return nullptr;
+}
 
 std::string host_form(const hosts::HostEntry& host) {
   std::string form;
@@ -12,6 +28,8 @@ std::string host_form(const hosts::HostEntry& host) {
     form += " ";
   }
   form += "[--dir DIR]";
+  if (!host.scripted)
+    for (const CommonOption& o : common_options) form += " [" + std::string(o.name) + " " + std::string(o.value_name) + "]";
   for (const hosts::HostOption& o : host.options) {
     form += " [" + std::string(o.name);
     if (!o.value_name.empty()) form += " " + std::string(o.value_name);
@@ -75,6 +93,8 @@ Options parse_command_line(const std::vector<std::string>& args, const std::vect
       if (o.host && o.host != h) throw UsageError{std::string(o.host->flag) + " and " + a + " exclude each other"};
       o.host = h;
       if (!h->flag_value.empty()) o.arguments.flag_value = value();
+    } else if (common_named(a)) {
+      o.common.push_back({a, value()});
     } else if (const auto [owner, option] = owner_of(hosts, a); owner) {
       host_options.push_back({owner, {a, option->value_name.empty() ? std::string() : value()}});
     } else {
@@ -87,6 +107,8 @@ Options parse_command_line(const std::vector<std::string>& args, const std::vect
     if (owner != o.host) throw UsageError{option_list(*owner) + " go with " + std::string(owner->flag)};
     o.arguments.options.push_back(given);
   }
+  if (o.host && o.host->scripted && !o.common.empty())
+    throw UsageError{o.common.front().first + " goes with the hosts that play, not with " + std::string(o.host->flag)};
   if (!o.host) {
     std::string flags;
     for (const hosts::HostEntry& h : hosts) flags += (flags.empty() ? "" : " or ") + std::string(h.flag);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,22 @@ namespace app {
 
 using UsageError = hosts::UsageError;
 
+// Options that every host that plays takes (not a scripted one).
+struct CommonOption {
+  std::string_view name;        // "--record"
+  std::string_view value_name;  // "FILE"
+  std::string_view help;
+};
+extern const std::vector<CommonOption> common_options;
+
 struct Options {
   enum class Mode { play, help, version } mode = Mode::play;
   std::optional<std::string> dir;
   const hosts::HostEntry* host = nullptr;  // set for play
   hosts::HostArguments arguments;
+  std::vector<std::pair<std::string, std::string>> common;  // the common options given
+
+  std::optional<std::string> common_option(std::string_view name) const;
 };
 
 Options parse_command_line(const std::vector<std::string>& args, const std::vector<hosts::HostEntry>& hosts);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/recording.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
@@ -74,6 +75,11 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     std::cout << '\n';
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
   }
+  for (const app::CommonOption& o : app::common_options) {
+    std::string name = std::string(o.name) + " " + std::string(o.value_name);
+    name.resize(std::max<std::size_t>(name.size(), 10), ' ');
+    std::cout << "  " << name << "  " << o.help << " (with every host that plays)\n";
+  }
   std::cout << "  --dir DIR   the game directory: pictures are read and saves written there\n"
                "\nWithout --dir, saves go to the player's directory, "
             << (own ? own->string() : "$XDG_DATA_HOME/vrbol or ~/.local/share/vrbol (neither is set here)")
@@ -88,6 +94,8 @@ int main(int argc, char** argv) {
   const std::vector<hosts::HostEntry>& hosts = hosts::registered_hosts();
   std::unique_ptr<pc::Host> host;
   std::unique_ptr<pc::Storage> storage;
+  std::optional<app::Recording> recording;
+  pc::Host* playing = nullptr;
   try {
     const app::Options options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), hosts);
     if (options.mode == app::Options::Mode::help) {
@@ -103,9 +111,11 @@ int main(int argc, char** argv) {
     } catch (const platform::NoGameDirectory& e) {
       throw app::UsageError{e.what()};
     }
+    if (const auto file = options.common_option("--record")) recording.emplace(*file);
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
     host = options.host->make(arguments);
+    playing = recording ? &recording->record(std::move(host), *storage) : host.get();
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';
     if (e.show_usage) std::cerr << app::usage_text(hosts);
@@ -115,7 +125,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return play(*host, std::move(storage));
+    return play(*playing, std::move(storage));
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

@@ -63,4 +63,10 @@ std::optional<Key> key_named(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view key_name(Key key) {
+  for (const auto& [n, k] : key_names)
+    if (k == key) return n;
+  return {};
+}
+
 }  // namespace pc

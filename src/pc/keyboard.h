@@ -32,5 +32,7 @@ KeyBytes dos_character(char32_t c, unsigned modifiers);
 
 // The key of a replay script's name ("ESC", "F1", "PGDN", ...), if it is one.
 std::optional<Key> key_named(std::string_view name);
+// The replay script's name of a key; empty for one DOS gives the game nothing for.
+std::string_view key_name(Key key);
 
 }  // namespace pc

@@ -48,6 +48,10 @@ TEST(ReplayScript, AMalformedLineNamesItsLine) {
       {"key NOSUCH\n", 1},   {"type unquoted\n", 1},  {"wait -5\n", 1},
       {"jump 1 2\n", 1},     {"press left now\n", 1}, {"screen\n", 1},
       {"type \"€\"\n", 1},
+      {"wait 1.2345\n", 1}, {"wait 1.\n", 1},         {"step .5\n", 1},
+      {"key Shift+\n", 1},  {"key Ctrl+NOSUCH\n", 1}, {"press 8\n", 1},
+      {"time 24:00:00\n", 1}, {"time 8:00:00\n", 1}, {"time 08:00:00.\n", 1},
+      {"key a\ntime 08:00:00\n", 2}, {"mouse maybe\n", 1}, {"key a\nmouse none\n", 2},
   };
   for (const auto& [text, line] : cases) {
     try {
@@ -57,6 +61,36 @@ TEST(ReplayScript, AMalformedLineNamesItsLine) {
       EXPECT_EQ(e.line, line) << text;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What a recording writes: a start time and a mouse for the whole run, waits to the
+// microsecond with no step between commands, keys with their modifiers, any button word.
+TEST(ReplayScript, ARecordingsCommandsKeepTheirTimesAndModifiers) {
+  const auto s = parse(
+      "time 13:45:12.5\nmouse none\nstep 0\nmove 0 0\nwait 0.01\npress 5\nrelease\nwait 100.125\n"
+      "key Shift+Ctrl+F2\nkey Ctrl+a\nkey Alt+SPACE\n");
+  EXPECT_EQ(s.start_time_of_day_us, ((13 * 60LL + 45) * 60 + 12) * 1'000'000 + 500'000);
+  EXPECT_EQ(s.pointing_device, pc::PointingDevice::none);
+  ASSERT_EQ(s.commands.size(), 8u);
+  const std::int64_t at[] = {0, 0, 10, 10, 10, 100'135, 100'135, 100'135};
+  for (std::size_t k = 0; k < s.commands.size(); ++k) EXPECT_EQ(s.commands[k].at_us, at[k]) << k;
+  EXPECT_EQ(s.commands[2].buttons, 5);
+  EXPECT_EQ(s.commands[5].key, pc::Key::f2);
+  EXPECT_EQ(s.commands[5].modifiers, pc::shift | pc::ctrl);
+  EXPECT_EQ(s.commands[6].character, U'a');
+  EXPECT_EQ(s.commands[6].modifiers, unsigned{pc::ctrl});
+  EXPECT_EQ(s.commands[7].character, U' ');
+  EXPECT_EQ(s.commands[7].modifiers, unsigned{pc::alt});
+}
+
+TEST(ReplayScript, WithoutTimeOrMouseTheRunKeepsItsDefaults) {
+  const auto s = parse("key a\n");
+  EXPECT_FALSE(s.start_time_of_day_us);
+  EXPECT_FALSE(s.pointing_device);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "pc/virtual_clock.h"
+
 namespace hosts {
 
 namespace {
 
-constexpr std::int64_t poll_cost_us = 10;
+using pc::poll_cost_us;
 constexpr std::int64_t morning_us = 8LL * 3600 * 1000 * 1000;  // the virtual day starts at 8:00
 constexpr auto stuck_after = std::chrono::seconds(10);
 
@@ -63,9 +65,9 @@ void HeadlessHost::run_due(pc::InputSink& sink) {
         break;
       case ScriptCommand::Kind::key:
         if (c.key)
-          sink.key_pressed(*c.key, 0);
+          sink.key_pressed(*c.key, c.modifiers);
         else
-          sink.character_typed(c.character, 0);
+          sink.character_typed(c.character, c.modifiers);
         break;
       case ScriptCommand::Kind::wait:
         break;
@@ -96,7 +98,7 @@ void HeadlessHost::wait(pc::InputSink& sink, bool for_key) {
 
 void HeadlessHost::delay(pc::InputSink& sink, int milliseconds) { advance(sink, milliseconds * 1000LL); }
 
-std::int64_t HeadlessHost::time_of_day_us() { return morning_us + clock_us_; }
+std::int64_t HeadlessHost::time_of_day_us() { return script_.start_time_of_day_us.value_or(morning_us) + clock_us_; }
 
 void HeadlessHost::finish(pc::Ending, const pc::Frame&) {}
 

@@ -12,9 +12,11 @@ namespace hosts {
 
 namespace {
 
-pc::PointingDevice mouse_option(const HostArguments& arguments) {
+// The command line's --mouse, if given; a script may say it with `mouse`.
+std::optional<pc::PointingDevice> mouse_option(const HostArguments& arguments) {
   const std::optional<std::string> m = arguments.option("--mouse");
-  if (!m || *m == "present") return pc::PointingDevice::driver;
+  if (!m) return std::nullopt;
+  if (*m == "present") return pc::PointingDevice::driver;
   if (*m == "fallback") return pc::PointingDevice::needs_driver;
   if (*m == "none") return pc::PointingDevice::none;
   throw UsageError{"--mouse takes present, fallback or none, not '" + *m + "'"};
@@ -46,7 +48,7 @@ std::ofstream open_output(const std::string& file) {
 }
 
 std::unique_ptr<pc::Host> make_scripted_run(const HostArguments& arguments) {
-  const pc::PointingDevice device = mouse_option(arguments);
+  const std::optional<pc::PointingDevice> mouse = mouse_option(arguments);
   const std::string& file = arguments.flag_value;
   std::ifstream in(file);
   if (!in) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
@@ -56,6 +58,7 @@ std::unique_ptr<pc::Host> make_scripted_run(const HostArguments& arguments) {
   } catch (const ScriptError& e) {
     throw UsageError{file + ':' + std::to_string(e.line) + ": " + e.what(), false};
   }
+  const pc::PointingDevice device = mouse.value_or(script.pointing_device.value_or(pc::PointingDevice::driver));
   // Last, so that a refused command line leaves no output file behind.
   std::ofstream trace;
   if (const auto t = arguments.option("--trace")) trace = open_output(*t);

@@ -48,6 +48,25 @@ struct Parser {
     return value;
   }
 
+  // Milliseconds to the microsecond: "50", "0.01".
+  std::int64_t duration_us(const std::string& word, const char* what) const {
+    const std::size_t point = word.find('.');
+    const std::string whole_part = word.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : word.substr(point + 1);
+    bool ok = !whole_part.empty() && fraction.size() <= 3 && (point == std::string::npos || !fraction.empty());
+    const int ms = ok ? number(whole_part, ok) : 0;
+    int us = 0;
+    for (std::size_t k = 0; ok && k < 3; ++k) {
+      const char digit = k < fraction.size() ? fraction[k] : '0';
+      ok = digit >= '0' && digit <= '9';
+      us = us * 10 + (digit - '0');
+    }
+    if (!ok || ms < 0 || ms > 86'400'000)
+      fail(std::string(what) + " must be milliseconds from 0 to 86400000, to at most three decimals, not '" + word +
+           "'");
+    return ms * us_per_ms + us;
+  }
+
   std::uint16_t button_word(const std::vector<std::string>& words, std::size_t at) const {
     if (words.size() <= at) return 1;
     if (words.size() > at + 1) fail("too many words");
@@ -56,24 +75,67 @@ struct Parser {
     if (w == "right") return 2;
     if (w == "both") return 3;
     if (w == "middle") return 4;
-    fail("unknown button '" + w + "' (left, right, both or middle)");
+    if (w.size() == 1 && w[0] >= '1' && w[0] <= '7') return static_cast<std::uint16_t>(w[0] - '0');
+    fail("unknown button '" + w + "' (left, right, both, middle, or the driver's word 1 to 7)");
   }
 
-  void add_character(char32_t c) {
-    if (pc::dos_character(c, 0).count == 0) fail("the game's code page has no key for this character");
-    add(ScriptCommand::Kind::key).character = c;
+  void add_character(char32_t c, unsigned modifiers = 0) {
+    if (pc::dos_character(c, modifiers).count == 0) fail("the game's code page has no key for this character");
+    ScriptCommand& key = add(ScriptCommand::Kind::key);
+    key.character = c;
+    key.modifiers = modifiers;
   }
 
-  void add_key(const std::string& word) {
-    if (word == "SPACE") return add_character(U' ');
+  // A key by its name or its character, after any of Shift+, Ctrl+ and Alt+.
+  void add_key(std::string word) {
+    unsigned modifiers = 0;
+    for (bool more = true; more && word.size() > 1;) {
+      more = false;
+      for (const auto& [prefix, bit] : {std::pair<std::string_view, unsigned>{"Shift+", pc::shift},
+                                        {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}})
+        if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
+          modifiers |= bit;
+          word.erase(0, prefix.size());
+          more = true;
+        }
+    }
+    if (word == "SPACE") return add_character(U' ', modifiers);
     if (const std::optional<pc::Key> key = pc::key_named(word)) {
-      add(ScriptCommand::Kind::key).key = key;
+      ScriptCommand& c = add(ScriptCommand::Kind::key);
+      c.key = key;
+      c.modifiers = modifiers;
       return;
     }
     std::size_t i = 0;
     const char32_t c = text::decode_utf8(word, i);
     if (i != word.size()) fail("unknown key '" + word + "'");
-    add_character(c);
+    add_character(c, modifiers);
+  }
+
+  // HH:MM:SS or HH:MM:SS.UUUUUU, before the first command.
+  void set_time(const std::string& word) {
+    if (!script.commands.empty()) fail("time must come before the first command");
+    bool ok = word.size() >= 8 && word[2] == ':' && word[5] == ':' && (word.size() == 8 || word[8] == '.');
+    const int hours = ok ? number(word.substr(0, 2), ok) : 0;
+    const int minutes = ok ? number(word.substr(3, 2), ok) : 0;
+    const int seconds = ok ? number(word.substr(6, 2), ok) : 0;
+    int micro = 0;
+    if (ok && word.size() > 8) {
+      const std::string fraction = word.substr(9);
+      ok = !fraction.empty() && fraction.size() <= 6 && fraction.find_first_not_of("0123456789") == std::string::npos;
+      if (ok) micro = number(fraction + std::string(6 - fraction.size(), '0'), ok);
+    }
+    if (!ok || hours > 23 || minutes > 59 || seconds > 59)
+      fail("time must be HH:MM:SS or HH:MM:SS.UUUUUU, not '" + word + "'");
+    script.start_time_of_day_us = ((hours * 60LL + minutes) * 60 + seconds) * 1'000'000 + micro;
+  }
+
+  void set_mouse(const std::string& word) {
+    if (!script.commands.empty()) fail("mouse must come before the first command");
+    if (word == "present") script.pointing_device = pc::PointingDevice::driver;
+    else if (word == "fallback") script.pointing_device = pc::PointingDevice::needs_driver;
+    else if (word == "none") script.pointing_device = pc::PointingDevice::none;
+    else fail("mouse takes present, fallback or none, not '" + word + "'");
   }
 
   void add_typed(const std::string& rest) {
@@ -130,15 +192,20 @@ struct Parser {
       add_typed(rest);
     } else if (command == "wait") {
       expect(2);
-      const int ms = whole(words[1], 0, 86'400'000, "the time");
+      const std::int64_t us = duration_us(words[1], "the time");
       ScriptCommand& w = add(ScriptCommand::Kind::wait);
-      next_us = w.at_us + ms * us_per_ms;
+      next_us = w.at_us + us;
       after_wait = true;
     } else if (command == "step") {
       expect(2);
-      const int ms = whole(words[1], 0, 86'400'000, "the step");
-      step_us = ms * us_per_ms;
+      step_us = duration_us(words[1], "the step");
       if (!after_wait) next_us = last_us + step_us;
+    } else if (command == "time") {
+      expect(2);
+      set_time(words[1]);
+    } else if (command == "mouse") {
+      expect(2);
+      set_mouse(words[1]);
     } else if (command == "screen") {
       expect(2);
       add(ScriptCommand::Kind::screen).file = words[1];

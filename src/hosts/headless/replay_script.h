@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/host.h"
 #include "pc/keyboard.h"
 
 namespace hosts {
@@ -20,6 +21,7 @@ struct ScriptCommand {
   std::uint16_t buttons = 0;     // buttons
   std::optional<pc::Key> key;    // key: a key by its name...
   char32_t character = 0;        // ...or else a character of text
+  unsigned modifiers = 0;        // key: Shift, Ctrl and Alt held with it
   std::string file;              // screen
 };
 
@@ -31,6 +33,8 @@ struct ScriptError : std::runtime_error {
 struct ReplayScript {
   std::vector<ScriptCommand> commands;  // in time order
   std::int64_t end_us = 0;              // one second after the last command
+  std::optional<std::int64_t> start_time_of_day_us;  // `time`: the clock when the run starts
+  std::optional<pc::PointingDevice> pointing_device;  // `mouse`: unless the command line says
 };
 
 // Parses a whole script; throws ScriptError for the first malformed line.

@@ -1,0 +1,245 @@
+#include "pc/session_recorder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "pc/virtual_clock.h"
+#include "text/codepage.h"
+
+namespace pc {
+
+namespace {
+
+// Virtual microseconds as the script's milliseconds: "50", "0.01".
+std::string milliseconds(std::int64_t us) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(us / 1000), static_cast<long long>(us % 1000));
+  std::string s = text;
+  s.erase(s.find_last_not_of('0') + 1);
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string clock_time(std::int64_t us) {
+  const std::int64_t seconds = us / 1'000'000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%06lld", static_cast<long long>(seconds / 3600),
+                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60),
+                static_cast<long long>(us % 1'000'000));
+  return text;
+}
+
+const char* device_name(PointingDevice device) {
+  switch (device) {
+    case PointingDevice::driver: return "present";
+    case PointingDevice::needs_driver: return "fallback";
+    case PointingDevice::none: return "none";
+  }
+  return "present";
+}
+
+std::string button_word(std::uint16_t buttons) {
+  switch (buttons) {
+    case left_button: return "left";
+    case right_button: return "right";
+    case left_button | right_button: return "both";
+    case middle_button: return "middle";
+    default: return std::to_string(buttons);
+  }
+}
+
+std::string modifier_prefix(unsigned modifiers) {
+  std::string prefix;
+  if (modifiers & shift) prefix += "Shift+";
+  if (modifiers & ctrl) prefix += "Ctrl+";
+  if (modifiers & alt) prefix += "Alt+";
+  return prefix;
+}
+
+// Only Ctrl with a letter changes what a character gives the game.
+unsigned character_modifiers(char32_t c, unsigned modifiers) {
+  const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+  return letter && (modifiers & ctrl) && !(modifiers & alt) ? unsigned{ctrl} : 0u;
+}
+
+int cell(int pixels) { return pixels >= 0 ? pixels / mouse_pixels_per_cell : -1; }
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(Host& inner, std::ostream& out, std::int64_t start_time_of_day_us,
+                                 const std::vector<std::string>& notes)
+    : inner_(inner), out_(out), start_us_(start_time_of_day_us) {
+  line("# A session of vrbol, recorded as it was played: `vrbol --replay FILE` plays it again.");
+  for (const std::string& note : notes) line("# " + note);
+  line("time " + clock_time(start_us_));
+  line(std::string("mouse ") + device_name(inner_.pointing_device()));
+  line("step 0");
+  // The machine starts with the pointer at the top left; a script starts it mid-screen.
+  line("move 0 0");
+}
+
+void SessionRecorder::line(const std::string& text) { out_ << text << '\n' << std::flush; }
+
+template <class Call>
+void SessionRecorder::collect(InputSink& game, Call call) {
+  game_ = &game;
+  try {
+    call();
+  } catch (const HostClosed&) {
+    closed_ = true;
+    throw;
+  }
+}
+
+void SessionRecorder::poll(InputSink& sink) {
+  clock_us_ += poll_cost_us;
+  collect(sink, [&] { inner_.poll(*this); });
+  deliver();
+}
+
+void SessionRecorder::wait(InputSink& sink, bool for_key) {
+  const auto started = std::chrono::steady_clock::now();
+  collect(sink, [&] { inner_.wait(*this, for_key); });
+  // A wait on the mouse costs the replay nothing: what came meanwhile goes to the next poll.
+  if (!for_key || held_.empty()) return;
+  const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  clock_us_ += std::max(poll_cost_us, waited.count() / poll_cost_us * poll_cost_us);
+  deliver();
+}
+
+void SessionRecorder::delay(InputSink& sink, int milliseconds) {
+  collect(sink, [&] { inner_.delay(*this, milliseconds); });
+  clock_us_ += milliseconds * 1000LL;
+  deliver();
+}
+
+void SessionRecorder::finish(Ending ending, const Frame& last_frame) {
+  const char* how = closed_ ? "the player closed the game from outside it"
+                    : ending == Ending::quit ? "the game quit"
+                    : ending == Ending::halt ? "the game halted"
+                                             : "the script ran out";
+  line(std::string("# The session ended: ") + how + ".");
+  inner_.finish(ending, last_frame);
+}
+
+// ---- what the inner host sends ----
+
+void SessionRecorder::pointer_moved(int x, int y) {
+  const int column = cell(x), row = cell(y);
+  off_screen_ = column < 0 || column >= screen_columns || row < 0 || row >= screen_rows;
+  Input input{Input::Kind::pointer};
+  input.column = std::clamp(column, 0, screen_columns - 1);
+  input.row = std::clamp(row, 0, screen_rows - 1);
+  held_.push_back(input);
+}
+
+void SessionRecorder::buttons_changed(std::uint16_t buttons) {
+  const auto newly_pressed = static_cast<std::uint16_t>(buttons & ~pressed_);
+  pressed_ = buttons;
+  if (off_screen_) ignored_ |= newly_pressed;
+  ignored_ &= buttons;
+  Input input{Input::Kind::buttons};
+  input.buttons = static_cast<std::uint16_t>(buttons & ~ignored_);
+  held_.push_back(input);
+}
+
+void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
+  if (key == mark_key && modifiers == mark_modifiers) {
+    held_.push_back({Input::Kind::mark});
+    return;
+  }
+  if (dos_key(key, modifiers).count == 0) return;
+  Input input{Input::Kind::key};
+  input.key = key;
+  input.modifiers = modifiers;
+  held_.push_back(input);
+}
+
+void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
+  if (dos_character(c, modifiers).count == 0) return;
+  Input input{Input::Kind::character};
+  input.character = c;
+  input.modifiers = character_modifiers(c, modifiers);
+  held_.push_back(input);
+}
+
+// ---- written down and handed over ----
+
+void SessionRecorder::deliver() {
+  // Handing input over may make the machine call back; take the list first.
+  std::vector<Input> inputs;
+  inputs.swap(held_);
+  for (const Input& input : inputs) {
+    switch (input.kind) {
+      case Input::Kind::pointer:
+        if (input.column == column_ && input.row == row_) continue;
+        column_ = input.column, row_ = input.row;
+        write_input(input);
+        game_->pointer_at_cell(column_, row_);
+        break;
+      case Input::Kind::buttons:
+        if (input.buttons == buttons_) continue;
+        buttons_ = input.buttons;
+        write_input(input);
+        game_->buttons_changed(buttons_);
+        break;
+      case Input::Kind::key:
+        write_input(input);
+        game_->key_pressed(input.key, input.modifiers);
+        break;
+      case Input::Kind::character:
+        write_input(input);
+        game_->character_typed(input.character, input.modifiers);
+        break;
+      case Input::Kind::mark:
+        write_mark();
+        break;
+    }
+  }
+}
+
+void SessionRecorder::write_input(const Input& input) {
+  if (clock_us_ != written_us_) line("wait " + milliseconds(clock_us_ - written_us_));
+  written_us_ = clock_us_;
+  switch (input.kind) {
+    case Input::Kind::pointer:
+      line("move " + std::to_string(input.column) + ' ' + std::to_string(input.row));
+      break;
+    case Input::Kind::buttons:
+      line(input.buttons == 0 ? std::string("release") : "press " + button_word(input.buttons));
+      break;
+    case Input::Kind::key:
+      line("key " + modifier_prefix(input.modifiers) + std::string(key_name(input.key)));
+      break;
+    case Input::Kind::character: {
+      std::string word;
+      if (input.character == U' ')
+        word = "SPACE";
+      else
+        text::append_utf8(word, input.character);
+      line("key " + modifier_prefix(input.modifiers) + word);
+      break;
+    }
+    case Input::Kind::mark:
+      break;
+  }
+}
+
+// The screen as the player saw it, and a command that writes the replay's own at this point.
+void SessionRecorder::write_mark() {
+  ++marks_;
+  const Frame frame = game_->current_frame();
+  line("# mark " + std::to_string(marks_) + ": the screen here was");
+  for (int row = 0; row < screen_rows; ++row) {
+    std::string text = "#| ";
+    for (int column = 0; column < screen_columns; ++column)
+      text::append_utf8(text, text::kamenicky_glyphs[frame.character(column, row)]);
+    line(text);
+  }
+  Input none{Input::Kind::mark};
+  write_input(none);
+  line("screen mark" + std::to_string(marks_) + ".screen");
+}
+
+}  // namespace pc

@@ -1,0 +1,101 @@
+#include "pc/session_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A host whose next call hands over whatever the test put in `next`.
+struct ScriptedInner final : pc::Host {
+  std::function<void(pc::InputSink&)> next;
+  pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
+  void give(pc::InputSink& sink) {
+    if (next) std::exchange(next, nullptr)(sink);
+  }
+  void poll(pc::InputSink& sink) override { give(sink); }
+  void present(const pc::Frame&) override {}
+  void wait(pc::InputSink& sink, bool) override { give(sink); }
+  void delay(pc::InputSink& sink, int) override { give(sink); }
+  void tone(int) override {}
+  void silence() override {}
+  void finish(pc::Ending, const pc::Frame&) override {}
+};
+
+// The machine's side: what it was given, in order.
+struct Machine final : pc::InputSink {
+  std::vector<std::string> got;
+  void pointer_moved(int x, int y) override { got.push_back("move " + std::to_string(x) + ',' + std::to_string(y)); }
+  void buttons_changed(std::uint16_t b) override { got.push_back("buttons " + std::to_string(b)); }
+  void key_pressed(pc::Key, unsigned) override { got.push_back("key"); }
+  void character_typed(char32_t c, unsigned m) override {
+    got.push_back("char " + std::to_string(c) + '/' + std::to_string(m));
+  }
+  pc::Frame current_frame() const override { return {}; }
+};
+
+// The script's commands, without the head and the comments.
+std::vector<std::string> commands(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return {lines.begin() + 4, lines.end()};  // time, mouse, step 0, move 0 0
+}
+
+struct Recorder : testing::Test {
+  ScriptedInner inner;
+  std::ostringstream out;
+  pc::SessionRecorder recorder{inner, out, 3'600'000'000LL, {}};
+  Machine machine;
+};
+
+TEST_F(Recorder, InputIsHandedOverWhereTheReplayDeliversIt) {
+  // During a wait on the mouse: at the next poll, not in the wait.
+  inner.next = [](pc::InputSink& s) { s.pointer_at_cell(5, 6); };
+  recorder.wait(machine, false);
+  EXPECT_TRUE(machine.got.empty());
+  recorder.poll(machine);
+  EXPECT_EQ(machine.got, std::vector<std::string>{"move 40,48"});
+  // During a delay: at its end, after its length.
+  inner.next = [](pc::InputSink& s) { s.buttons_changed(pc::left_button); };
+  recorder.delay(machine, 30);
+  // Ending a wait for a key: at least one poll later.
+  inner.next = [](pc::InputSink& s) { s.character_typed(U'x', pc::alt); };
+  recorder.wait(machine, true);
+  EXPECT_EQ(commands(out.str()),
+            (std::vector<std::string>{"wait 0.01", "move 5 6", "wait 30", "press left", "wait 0.01", "key x"}));
+  EXPECT_EQ(machine.got.back(), "char 120/0");  // Alt changes nothing DOS gives for a character
+  EXPECT_EQ(recorder.time_of_day_us(), 3'600'000'000LL + 30'020);
+}
+
+TEST_F(Recorder, APressOffTheScreenIsLeftOutUntilLetGo) {
+  inner.next = [](pc::InputSink& s) {
+    s.pointer_moved(-3, 50);
+    s.buttons_changed(pc::left_button);
+    s.pointer_at_cell(10, 10);
+    s.buttons_changed(pc::left_button | pc::right_button);
+    s.buttons_changed(pc::right_button);
+    s.buttons_changed(0);
+  };
+  recorder.poll(machine);
+  EXPECT_EQ(commands(out.str()),
+            (std::vector<std::string>{"wait 0.01", "move 0 6", "move 10 10", "press right", "release"}));
+  EXPECT_EQ(machine.got, (std::vector<std::string>{"move 0,48", "move 80,80", "buttons 2", "buttons 0"}));
+}
+
+TEST_F(Recorder, TheMarkKeyMarksAndNeverReachesTheGame) {
+  inner.next = [](pc::InputSink& s) {
+    s.key_pressed(pc::SessionRecorder::mark_key, pc::SessionRecorder::mark_modifiers);
+    s.key_pressed(pc::Key::f11, 0);  // DOS gives nothing for it
+  };
+  recorder.poll(machine);
+  EXPECT_TRUE(machine.got.empty());
+  EXPECT_NE(out.str().find("# mark 1"), std::string::npos);
+  EXPECT_EQ(commands(out.str()), (std::vector<std::string>{"wait 0.01", "screen mark1.screen"}));
+}
+
+}  // namespace

@@ -1,8 +1,22 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+
 namespace app {
 
+const std::vector<hosts::HostOption> common_options = {{"--transcript", "FILE"}, {"--speak", ""}};
+
 namespace {
+
+std::string option_forms(const std::vector<hosts::HostOption>& options) {
+  std::string forms;
+  for (const hosts::HostOption& o : options) {
+    forms += " [" + std::string(o.name);
+    if (!o.value_name.empty()) forms += " " + std::string(o.value_name);
+    forms += "]";
+  }
+  return forms;
+}
 
 std::string host_form(const hosts::HostEntry& host) {
   std::string form;
@@ -11,13 +25,7 @@ std::string host_form(const hosts::HostEntry& host) {
     if (!host.flag_value.empty()) form += " " + std::string(host.flag_value);
     form += " ";
   }
-  form += "[--dir DIR]";
-  for (const hosts::HostOption& o : host.options) {
-    form += " [" + std::string(o.name);
-    if (!o.value_name.empty()) form += " " + std::string(o.value_name);
-    form += "]";
-  }
-  return form;
+  return form + "[--dir DIR]" + option_forms(host.options) + option_forms(common_options);
 }
 
 const hosts::HostEntry* host_with_flag(const std::vector<hosts::HostEntry>& hosts, std::string_view flag) {
@@ -75,6 +83,10 @@ Options parse_command_line(const std::vector<std::string>& args, const std::vect
       if (o.host && o.host != h) throw UsageError{std::string(o.host->flag) + " and " + a + " exclude each other"};
       o.host = h;
       if (!h->flag_value.empty()) o.arguments.flag_value = value();
+    } else if (const auto common = std::find_if(common_options.begin(), common_options.end(),
+                                                [&](const hosts::HostOption& c) { return c.name == a; });
+               common != common_options.end()) {
+      o.common.options.push_back({a, common->value_name.empty() ? std::string() : value()});
     } else if (const auto [owner, option] = owner_of(hosts, a); owner) {
       host_options.push_back({owner, {a, option->value_name.empty() ? std::string() : value()}});
     } else {

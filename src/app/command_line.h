@@ -17,7 +17,11 @@ struct Options {
   std::optional<std::string> dir;
   const hosts::HostEntry* host = nullptr;  // set for play
   hosts::HostArguments arguments;
+  hosts::HostArguments common;  // the options every host takes (common_options)
 };
+
+// Options that every host takes, whichever plays: what the game shows, kept and spoken.
+extern const std::vector<hosts::HostOption> common_options;
 
 Options parse_command_line(const std::vector<std::string>& args, const std::vector<hosts::HostEntry>& hosts);
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_texts.h"
+#include "app/speech.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/posix/game_directory.h"
@@ -27,10 +29,11 @@ const char* ending_name(pc::Ending ending) {
 }
 
 // Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, std::unique_ptr<pc::Storage> storage) {
+int play(pc::Host& host, std::unique_ptr<pc::Storage> storage, app::TextFanout& texts) {
   pc::Machine machine(host, pc::DosFiles(std::move(storage)));
   pc::MachineScope scope(machine);
   machine.set_trace(host.trace());
+  if (!texts.empty()) machine.set_text_sink(&texts);
   pc::Ending ending = pc::Ending::quit;
   try {
     shell::Game game(world::rooms());
@@ -70,6 +73,9 @@ int main(int argc, char** argv) {
   const std::vector<hosts::HostEntry>& hosts = hosts::registered_hosts();
   std::unique_ptr<pc::Host> host;
   std::unique_ptr<pc::Storage> storage;
+  std::optional<app::TranscriptFile> transcript;
+  std::optional<app::SpeakingSink> speech;
+  app::TextFanout texts;
   try {
     const app::Options options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), hosts);
     if (options.mode == app::Options::Mode::help) {
@@ -86,6 +92,14 @@ int main(int argc, char** argv) {
       throw app::UsageError{e.what()};
     }
     host = options.host->make(options.arguments);
+    if (const auto file = options.common.option("--transcript")) texts.add(transcript.emplace(*file));
+    if (options.common.option("--speak")) {
+      std::string why;
+      if (auto voice = app::open_speech_service(why))
+        texts.add(speech.emplace(std::move(voice)));
+      else
+        std::cerr << "vrbol: nothing will be spoken: " << why << '\n';
+    }
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';
     if (e.show_usage) std::cerr << app::usage_text(hosts);
@@ -95,7 +109,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return play(*host, std::move(storage));
+    return play(*host, std::move(storage), texts);
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     } catch (const platform::NoGameDirectory& e) {
       throw app::UsageError{e.what()};
     }
-    host = options.host->make(options.arguments);
-    if (const auto file = options.common.option("--transcript")) texts.add(transcript.emplace(*file));
+    // The service may take a while to start; a replay's clock must not see it.
     if (options.common.option("--speak")) {
       std::string why;
       if (auto voice = app::open_speech_service(why))
@@ -100,6 +99,8 @@ int main(int argc, char** argv) {
       else
         std::cerr << "vrbol: nothing will be spoken: " << why << '\n';
     }
+    host = options.host->make(options.arguments);
+    if (const auto file = options.common.option("--transcript")) texts.add(transcript.emplace(*file));
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';
     if (e.show_usage) std::cerr << app::usage_text(hosts);

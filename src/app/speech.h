@@ -29,7 +29,9 @@ std::unique_ptr<Voice> open_speech_service(std::string& why);
 class SpeakingSink final : public pc::TextSink {
  public:
   explicit SpeakingSink(std::unique_ptr<Voice> voice);
-  ~SpeakingSink() override;  // what is still queued is dropped
+  // What is still queued is dropped. A service that is still busy is left to its thread,
+  // so that the program never waits for it at the end.
+  ~SpeakingSink() override;
   void text_shown(pc::TextKind kind, text::Bytes line) override;
 
  private:
@@ -37,15 +39,18 @@ class SpeakingSink final : public pc::TextSink {
     std::string utf8;
     bool label;
   };
-  void run();
+  // Shared with the thread, which may outlive the sink.
+  struct Queue {
+    std::unique_ptr<Voice> voice;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Line> lines;
+    bool label_spoken_last = false;  // the voice's last line was a label
+    bool closing = false;
+  };
+  static void run(std::shared_ptr<Queue> queue);
 
-  std::unique_ptr<Voice> voice_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Line> queue_;
-  bool label_spoken_last_ = false;  // the voice's last line was a label
-  bool closing_ = false;
-  std::thread thread_;
+  std::shared_ptr<Queue> queue_;
 };
 
 }  // namespace app

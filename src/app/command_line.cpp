@@ -3,7 +3,9 @@
 namespace app {
 
 const std::vector<CommonOption> common_options = {
-    {"--record", "FILE", "write the session as a replay script to FILE; Ctrl+F10 marks it"},
+    {"--record", "FILE", "write the session as a replay script to FILE; Ctrl+F10 marks it", false},
+    {"--transcript", "FILE", "write every text the game shows to FILE, as UTF-8 lines", true},
+    {"--speak", "", "speak every text the game shows (speech-dispatcher)", true},
 };
 
 std::optional<std::string> Options::common_option(std::string_view name) const {
@@ -28,13 +30,14 @@ std::string host_form(const hosts::HostEntry& host) {
     form += " ";
   }
   form += "[--dir DIR]";
-  if (!host.scripted)
-    for (const CommonOption& o : common_options) form += " [" + std::string(o.name) + " " + std::string(o.value_name) + "]";
-  for (const hosts::HostOption& o : host.options) {
-    form += " [" + std::string(o.name);
-    if (!o.value_name.empty()) form += " " + std::string(o.value_name);
+  const auto add = [&form](std::string_view name, std::string_view value_name) {
+    form += " [" + std::string(name);
+    if (!value_name.empty()) form += " " + std::string(value_name);
     form += "]";
-  }
+  };
+  for (const hosts::HostOption& o : host.options) add(o.name, o.value_name);
+  for (const CommonOption& o : common_options)
+    if (o.scripted_too || !host.scripted) add(o.name, o.value_name);
   return form;
 }
 
@@ -93,8 +96,8 @@ Options parse_command_line(const std::vector<std::string>& args, const std::vect
       if (o.host && o.host != h) throw UsageError{std::string(o.host->flag) + " and " + a + " exclude each other"};
       o.host = h;
       if (!h->flag_value.empty()) o.arguments.flag_value = value();
-    } else if (common_named(a)) {
-      o.common.push_back({a, value()});
+    } else if (const CommonOption* common = common_named(a)) {
+      o.common.push_back({a, common->value_name.empty() ? std::string() : value()});
     } else if (const auto [owner, option] = owner_of(hosts, a); owner) {
       host_options.push_back({owner, {a, option->value_name.empty() ? std::string() : value()}});
     } else {
@@ -107,8 +110,10 @@ Options parse_command_line(const std::vector<std::string>& args, const std::vect
     if (owner != o.host) throw UsageError{option_list(*owner) + " go with " + std::string(owner->flag)};
     o.arguments.options.push_back(given);
   }
-  if (o.host && o.host->scripted && !o.common.empty())
-    throw UsageError{o.common.front().first + " goes with the hosts that play, not with " + std::string(o.host->flag)};
+  if (o.host && o.host->scripted)
+    for (const auto& [given, value] : o.common)
+      if (!common_named(given)->scripted_too)
+        throw UsageError{given + " goes with the hosts that play, not with " + std::string(o.host->flag)};
   if (!o.host) {
     std::string flags;
     for (const hosts::HostEntry& h : hosts) flags += (flags.empty() ? "" : " or ") + std::string(h.flag);

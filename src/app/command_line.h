@@ -13,11 +13,12 @@ namespace app {
 
 using UsageError = hosts::UsageError;
 
-// Options that every host that plays takes (not a scripted one).
+// Options that every host takes: what the game shows kept and spoken, the session recorded.
 struct CommonOption {
   std::string_view name;        // "--record"
-  std::string_view value_name;  // "FILE"
+  std::string_view value_name;  // "FILE"; empty for a flag without a value
   std::string_view help;
+  bool scripted_too;            // a scripted host takes it as well
 };
 extern const std::vector<CommonOption> common_options;
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_texts.h"
 #include "app/recording.h"
+#include "app/speech.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
@@ -29,10 +31,11 @@ const char* ending_name(pc::Ending ending) {
 }
 
 // Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, std::unique_ptr<pc::Storage> storage) {
+int play(pc::Host& host, std::unique_ptr<pc::Storage> storage, app::TextFanout& texts) {
   pc::Machine machine(host, pc::DosFiles(std::move(storage)));
   pc::MachineScope scope(machine);
   machine.set_trace(host.trace());
+  if (!texts.empty()) machine.set_text_sink(&texts);
   pc::Ending ending = pc::Ending::quit;
   try {
     shell::Game game(world::rooms());
@@ -96,6 +99,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<pc::Storage> storage;
   std::optional<app::Recording> recording;
   pc::Host* playing = nullptr;
+  std::optional<app::TranscriptFile> transcript;
+  std::optional<app::SpeakingSink> speech;
+  app::TextFanout texts;
   try {
     const app::Options options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), hosts);
     if (options.mode == app::Options::Mode::help) {
@@ -112,10 +118,19 @@ int main(int argc, char** argv) {
       throw app::UsageError{e.what()};
     }
     if (const auto file = options.common_option("--record")) recording.emplace(*file);
+    // The service may take a while to start; a replay's clock must not see it.
+    if (options.common_option("--speak")) {
+      std::string why;
+      if (auto voice = app::open_speech_service(why))
+        texts.add(speech.emplace(std::move(voice)));
+      else
+        std::cerr << "vrbol: nothing will be spoken: " << why << '\n';
+    }
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
     host = options.host->make(arguments);
     playing = recording ? &recording->record(std::move(host), *storage) : host.get();
+    if (const auto file = options.common_option("--transcript")) texts.add(transcript.emplace(*file));
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';
     if (e.show_usage) std::cerr << app::usage_text(hosts);
@@ -125,7 +140,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return play(*playing, std::move(storage));
+    return play(*playing, std::move(storage), texts);
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

@@ -150,6 +150,7 @@ void Machine::beep() {
 }
 
 bool Machine::key_pressed() {
+  mouse_reads_since_key_look_ = 0;
   // A button change still queued is unread input too: the game tests the keyboard between
   // readings of the mouse, and the release that came with a press must not wait a sleep.
   poll(PollKind::keyboard, !keyboard_.empty() || mouse_.unread_changes() > 0);
@@ -157,6 +158,7 @@ bool Machine::key_pressed() {
 }
 
 std::uint8_t Machine::read_key() {
+  mouse_reads_since_key_look_ = 0;
   if (keyboard_.empty()) {
     const std::size_t unread_before = mouse_.unread_changes();
     while (keyboard_.empty()) {
@@ -220,6 +222,7 @@ void Machine::mouse_hide() {
 }
 
 MouseDriver::Registers Machine::mouse_read() {
+  if (mouse_reads_since_key_look_ < 2) ++mouse_reads_since_key_look_;
   poll(PollKind::mouse, mouse_.unread_changes() > 0);
   // Only a change that waits to be read needs the clock, and asking it costs a host call.
   return mouse_.read(mouse_.unread_changes() > 0 ? host_.time_of_day_us() : 0);
@@ -279,9 +282,16 @@ void Machine::buttons_changed(std::uint16_t buttons) {
   ++activity_;
 }
 
-void Machine::key_pressed(Key key, unsigned modifiers) { type(dos_key(key, modifiers)); }
+void Machine::key_pressed(Key key, unsigned modifiers) {
+  if (!point_with_key(key, modifiers)) type(dos_key(key, modifiers));
+}
 
-void Machine::character_typed(char32_t c, unsigned modifiers) { type(dos_character(c, modifiers)); }
+void Machine::character_typed(char32_t c, unsigned modifiers) {
+  if (c == U' ' && (modifiers & (ctrl | alt)) == 0 && keyboard_points())
+    click_by_key(left_button);
+  else
+    type(dos_character(c, modifiers));
+}
 
 // One key press: its bytes go in together, or not at all when the buffer is full.
 void Machine::type(KeyBytes key) {

@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string_view>
 
+#include "pc/accessibility.h"
 #include "pc/dos_files.h"
 #include "pc/fixed_queue.h"
 #include "pc/frame.h"
@@ -73,6 +75,16 @@ class Machine : private InputSink {
   // the mouse driver where there is a pointing device. No host program is ever started.
   void run_program(std::string_view name, std::string_view tail);
 
+  // -- for players without a mouse or without sight (keyboard_pointer.cpp) --
+  // The cells Tab and Shift+Tab put the pointer on, in order, until the game publishes
+  // others; the game publishes them for the screen it polls.
+  void set_targets(std::span<const Cell> targets);
+  void set_text_sink(TextSink* sink) { text_sink_ = sink; }
+  // A text the game shows, for the sink: blanks around it trimmed, a line with nothing to
+  // read (a blank band, the bare "&" of an empty hand) and the status line written again
+  // with the label it shows are left out.
+  void say(TextKind kind, text::Bytes line);
+
   // -- the machine's own --
   void set_trace(std::ostream* trace) { trace_ = trace; }
   void trace_line(std::string_view line);
@@ -86,6 +98,16 @@ class Machine : private InputSink {
   void character_typed(char32_t c, unsigned modifiers) override;
   Frame current_frame() const override { return frame(); }
   void type(KeyBytes bytes);
+
+  // The keyboard points while the game reads the mouse and does not look at the keyboard:
+  // when its last two input calls were both mouse reads. Keys that arrive then and that
+  // point (arrows, Tab, Enter, Space, Backspace, Delete) move or click the pointer; every
+  // other key, and every key while the game tests or reads the keyboard, is typed.
+  bool keyboard_points() const;
+  bool point_with_key(Key key, unsigned modifiers);
+  void move_pointer_by(int columns, int rows);
+  void click_by_key(std::uint16_t button);
+  void point_at_target(int direction);
 
   // Every read of the mouse and every key test comes here; `unread` says the game has
   // input waiting for the read that follows, so it must not sleep.
@@ -118,6 +140,11 @@ class Machine : private InputSink {
   bool video_changed_ = true;    // video memory was written since then
   std::uint64_t activity_ = 0;   // counts drawing, input and keys taken
   std::array<std::uint64_t, 2> seen_activity_{~0ull, ~0ull};  // at each kind's previous poll
+  int mouse_reads_since_key_look_ = 0;  // since the game last tested or read the keyboard
+  std::array<Cell, max_targets> targets_{};
+  std::size_t target_count_ = 0;
+  TextSink* text_sink_ = nullptr;
+  text::PString last_label_;
 };
 
 // The machine the game runs on. One exists at a time; MachineScope installs it.

@@ -18,6 +18,7 @@ void report_missing(text::Bytes name) {
   m.write("  Soubor ");
   m.write(name);
   m.write(" nenalezen.");
+  say_window(pc::TextKind::window, " ERROR ", text::concat(text::concat("Soubor ", name), " nenalezen."));
   m.sound(200);
   m.delay(200);
   m.nosound();
@@ -61,6 +62,7 @@ void paint_cells(const std::array<std::uint8_t, cell_form_size>& bytes) {
 void show_picture(text::Bytes name) {
   mouse::mouse_hide();
   pc::Machine& m = pc::machine();
+  m.say(pc::TextKind::picture, name);
   const auto entry = m.files().find(name);
   auto reader = entry ? m.files().open(*entry) : std::nullopt;
   if (!reader) {

@@ -16,6 +16,7 @@ void show_status(text::Bytes text) {
   m.goto_xy(40 - static_cast<int>(text.size()) / 2, 25);
   m.write(text);
   m.goto_xy(80, 25);
+  m.say(pc::TextKind::label, text);
 }
 
 }  // namespace screen

@@ -25,7 +25,22 @@ void put(int column, int row, char c) {
   m.write(text::Bytes(&c, 1));
 }
 
+text::Bytes trimmed(text::Bytes s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
 }  // namespace
+
+void say_window(pc::TextKind kind, text::Bytes title, text::Bytes message) {
+  title = trimmed(title);
+  text::PString line = title;
+  if (!title.empty() && title.back() != ':') line.push_back(':');
+  if (!title.empty()) line.push_back(' ');
+  line.append(trimmed(message));
+  pc::machine().say(kind, line);
+}
 
 void draw_frame(int left, int top, int right, int bottom) {
   pc::Machine& m = pc::machine();
@@ -83,6 +98,7 @@ void speak(text::Bytes style, text::Bytes label, text::Bytes line) {
   pc::Machine& m = pc::machine();
   for (int k = 0; k < margin; ++k) m.write(" ");
   m.write(line);
+  say_window(pc::TextKind::speech, label, line);
   mouse::wait_full_click();
 }
 

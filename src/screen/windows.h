@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "pc/accessibility.h"
 #include "text/kstring.h"
 
 namespace screen {
@@ -20,6 +21,8 @@ void draw_frame(int left, int top, int right, int bottom);
 // its first inner cell and leaves the style's body colours set.
 void open_window(int left, int top, int right, int bottom, text::Bytes title, text::Bytes style);
 
+// A window's title and its message to the game's listener, as one line "Title: message".
+void say_window(pc::TextKind kind, text::Bytes title, text::Bytes message);
 // One line of conversation in the window (5, 1)-(70, 3), waiting for one click.
 void speak(text::Bytes style, text::Bytes label, text::Bytes line);
 // The same with the pointer hidden while it is shown.

@@ -28,6 +28,7 @@ namespace {
       pc::Machine& m = pc::machine();
       m.write("Nenalezena mistnost: ");
       m.write_line(state.room_key());
+      m.say(pc::TextKind::window, text::concat("Nenalezena mistnost: ", state.room_key()));
       m.read_key();
       quit_game();
     }

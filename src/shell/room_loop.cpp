@@ -4,6 +4,7 @@
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
 #include "screen/windows.h"
+#include "shell/room_targets.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
 
@@ -150,6 +151,7 @@ Next run_first_group_room(const Room& room, Game& game) {
   for (;;) {
     if (!enter(room, state, result)) halt_game();
     for (;;) {
+      publish_room_targets(room, state);
       mouse::mouse_read(m);
       if (room.uses_nothing_done) nothing_done = 1;
       screen::park_cursor();
@@ -193,6 +195,7 @@ void run_second_group_room(const Room& room, state::GameState& state, std::int16
   RoomContext ctx{state, m, result, unused_flag};
   if (!enter(room, state, result)) return;
   for (;;) {
+    publish_room_targets(room, state);
     mouse::mouse_read(m);
     screen::park_cursor();
     if (m.row == 24 && second_group_bottom_row(room, m, state, result)) return;

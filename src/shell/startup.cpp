@@ -35,6 +35,7 @@ void detect_mouse(mouse::MouseState& reading) {
   mouse::mouse_read(reading);
   if (driver_answers(reading)) return;
   m.write_line("MYS NENALEZENA => KONEC PROGRAMU");
+  m.say(pc::TextKind::window, "MYS NENALEZENA => KONEC PROGRAMU");
   m.read_key();
   halt_game();
 }

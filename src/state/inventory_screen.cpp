@@ -19,6 +19,15 @@ constexpr mouse::Rect next_region{43, 11, 51, 13};
 constexpr mouse::Rect name_field{14, 8, 51, 10};
 constexpr mouse::Rect look_area{28, 17, 47, 19};
 
+// What Tab visits: previous, next, the item (to look at it), take, leave.
+constexpr std::array<pc::Cell, 5> region_targets = {{
+    {(previous_region.left + previous_region.right) / 2, (previous_region.top + previous_region.bottom) / 2},
+    {(next_region.left + next_region.right) / 2, (next_region.top + next_region.bottom) / 2},
+    {(look_area.left + look_area.right) / 2, (look_area.top + look_area.bottom) / 2},
+    {(take_region.left + take_region.right) / 2, (take_region.top + take_region.bottom) / 2},
+    {(leave_region.left + leave_region.right) / 2, (leave_region.top + leave_region.bottom) / 2},
+}};
+
 constexpr int name_column = 28, name_row = 10;
 constexpr text::Bytes name_blank = "                        ";  // 24: columns 28 to 51
 
@@ -48,6 +57,7 @@ void draw(const GameState& state, int selection) {
   m.text_background(screen::magenta);
   m.goto_xy(name_column, name_row);
   m.write(entry(state, selection));
+  m.say(pc::TextKind::label, entry(state, selection));
   mouse::mouse_show();
 }
 
@@ -57,6 +67,7 @@ void redraw_name(const GameState& state, int selection) {
   m.write(name_blank);
   m.goto_xy(name_column, name_row);
   m.write(entry(state, selection));
+  m.say(pc::TextKind::label, entry(state, selection));
   screen::park_cursor();
 }
 
@@ -96,6 +107,7 @@ void inventory_screen(GameState& state) {
     const int count = entry_count(state);
     bool looked = false;
     while (!looked) {
+      pc::machine().set_targets(region_targets);
       mouse::mouse_read(m);
       screen::park_cursor();
       // Each test is on the latest reading: previous and next read on until the release,

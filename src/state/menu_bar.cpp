@@ -1,5 +1,7 @@
 #include "state/menu_bar.h"
 
+#include <array>
+
 #include "mouse/mouse.h"
 #include "pc/machine.h"
 #include "screen/text_screen.h"
@@ -32,6 +34,13 @@ constexpr Item load_item{" Load ", 1, 0, 5};
 constexpr Item save_item{" Save ", 7, 6, 11};
 constexpr Item inventory_item{" Inventář "_k, 63, 62, 71};
 constexpr Item quit_item{" Konec ", 73, 72, 78};
+
+constexpr std::array<pc::Cell, 4> item_targets = {{
+    {(load_item.first_cell + load_item.last_cell) / 2, menu_row},
+    {(save_item.first_cell + save_item.last_cell) / 2, menu_row},
+    {(inventory_item.first_cell + inventory_item.last_cell) / 2, menu_row},
+    {(quit_item.first_cell + quit_item.last_cell) / 2, menu_row},
+}};
 
 // The quit question and the two pointer cells that answer it.
 constexpr text::Bytes question = "Chcete opravdu skončit ? <Ano>  <Ne>"_k;
@@ -88,6 +97,7 @@ void show_answer(bool yes) {
     highlight_colors();
   write_at(50, " <Ne> ");
   screen::park_cursor();
+  pc::machine().say(pc::TextKind::label, yes ? "<Ano>" : "<Ne>");
 }
 
 // The question on the bar; the hidden pointer switches between its two cells. True for
@@ -99,6 +109,9 @@ bool ask_quit(MouseState& m) {
   normal_colors();
   mouse::mouse_hide();
   machine.write(question);
+  machine.say(pc::TextKind::question, question);
+  constexpr std::array<pc::Cell, 2> answers = {{{yes_cell, menu_row}, {no_cell, menu_row}}};
+  machine.set_targets(answers);
   mouse::mouse_limit(yes_cell, menu_row, no_cell, menu_row);
   mouse::mouse_read(m);
   while (m.buttons != 0) mouse::mouse_read(m);
@@ -136,6 +149,8 @@ bool run_quit(MouseState& m, std::int16_t& result) {
 
 }  // namespace
 
+std::span<const pc::Cell> menu_bar_targets() { return item_targets; }
+
 void menu_bar(std::int16_t& result, GameState& state) {
   pc::Machine& machine = pc::machine();
   machine.goto_xy(1, 25);
@@ -145,6 +160,7 @@ void menu_bar(std::int16_t& result, GameState& state) {
   MouseState m;
   mouse::mouse_read(m);
   while (m.row == menu_row) {
+    machine.set_targets(item_targets);
     mouse::mouse_read(m);
     if (load_item.contains(m)) run_item(load_item, m, result, state, load_game);
     if (save_item.contains(m)) run_item(save_item, m, result, state, [](GameState& s) { save_game(s); });

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "pc/accessibility.h"
 
 #include "state/game_state.h"
 
@@ -11,6 +14,9 @@ namespace state {
 inline constexpr std::int16_t menu_go_on = 0;
 inline constexpr std::int16_t menu_quit = 1;
 inline constexpr std::int16_t menu_own_screen = 2;  // load, save or the inventory screen was used
+
+// A cell of each item (Load, Save, Inventář, Konec), where the pointer opens it.
+std::span<const pc::Cell> menu_bar_targets();
 
 // Draws the bar and runs it while the pointer stays on the bottom row; before returning,
 // waits until all buttons are up. Writes `result` only when something was chosen.

@@ -1,5 +1,6 @@
 #include "state/save_load.h"
 
+#include <array>
 #include <optional>
 
 #include "mouse/mouse.h"
@@ -53,6 +54,11 @@ std::optional<int> choose_position(text::Bytes title) {
       m.write(free_position);
   }
   mouse::mouse_show();
+  screen::say_window(pc::TextKind::window, title, "");
+  // Tab goes through the ten positions, then the cancel entry.
+  std::array<pc::Cell, save_positions + 1> targets;
+  for (int n = 0; n <= save_positions; ++n) targets[n] = {list_column, n + 7};
+  m.set_targets(targets);
   mouse::MouseState mouse;
   do mouse::mouse_read(mouse);
   while (mouse.buttons == 0 || mouse.column < 25 || mouse.column > 53 || mouse.row < 7 || mouse.row > 17);
@@ -63,6 +69,7 @@ std::optional<int> choose_position(text::Bytes title) {
 // The name prompt; the name starts one blank into it.
 void open_name_prompt() {
   screen::open_window(30, 10, 50, 12, " Nové Jméno "_k, screen::style_normal);
+  screen::say_window(pc::TextKind::window, " Nové Jméno "_k, "");
   pc::machine().write(" ");
 }
 
@@ -86,12 +93,15 @@ void report_failed_save(pc::WriteFailure why) {
   m.write(failure_reason(why));
   m.goto_xy(21, 13);
   m.write("  Pokračuj klávesou ..."_k);
+  screen::say_window(pc::TextKind::window, " ERROR ",
+                     text::concat(text::concat("Hra nebyla uložena. "_k, failure_reason(why)), " Pokračuj klávesou ..."_k));
   m.read_key();
 }
 
 void report_damaged_save() {
   screen::open_window(20, 10, 57, 12, " MESÁŽ "_k, screen::style_error);
   pc::machine().write_line("  Hele, tendle save je vadnej ...");
+  screen::say_window(pc::TextKind::window, " MESÁŽ "_k, "Hele, tendle save je vadnej ...");
   pc::machine().read_key();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "memory_storage.h"
@@ -178,3 +180,120 @@ TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
 }
 
 }  // namespace
+
+// The keyboard points while the game's last two input calls were mouse reads, and keys
+// reach the game wherever it tests or reads the keyboard.
+struct Reading {
+  int column, row;
+  std::uint16_t buttons;
+};
+
+std::vector<Reading> mouse_loop(Rig& rig, int reads) {
+  std::vector<Reading> seen;
+  for (int k = 0; k < reads; ++k) {
+    const auto r = rig.machine.mouse_read();
+    const Reading now{r.cx / 8, r.dx / 8, r.bx};
+    if (seen.empty() || now.column != seen.back().column || now.row != seen.back().row ||
+        now.buttons != seen.back().buttons)
+      seen.push_back(now);
+  }
+  return seen;
+}
+
+TEST(KeyboardPointer, KeysPointWhileTheGameReadsOnlyTheMouse) {
+  using pc::Key;
+  struct Case {
+    const char* what;
+    std::function<void(pc::InputSink&)> keys;
+    std::vector<std::tuple<int, int, std::uint16_t>> readings;  // after the start at 40, 12
+  } cases[] = {
+      {"right", [](pc::InputSink& s) { s.key_pressed(Key::right, 0); }, {{41, 12, 0}}},
+      {"shift+down", [](pc::InputSink& s) { s.key_pressed(Key::down, pc::shift); }, {{40, 20, 0}}},
+      {"shift+up twice stops at the top", [](pc::InputSink& s) { for (int k = 0; k < 2; ++k) s.key_pressed(Key::up, pc::shift); }, {{40, 0, 0}}},
+      {"enter clicks left", [](pc::InputSink& s) { s.key_pressed(Key::enter, 0); }, {{40, 12, 1}, {40, 12, 0}}},
+      {"space clicks left", [](pc::InputSink& s) { s.character_typed(U' ', 0); }, {{40, 12, 1}, {40, 12, 0}}},
+      {"backspace clicks right", [](pc::InputSink& s) { s.key_pressed(Key::backspace, 0); }, {{40, 12, 2}, {40, 12, 0}}},
+      {"delete clicks right", [](pc::InputSink& s) { s.key_pressed(Key::del, 0); }, {{40, 12, 2}, {40, 12, 0}}},
+      {"a move, then a click there", [](pc::InputSink& s) { s.key_pressed(Key::left, 0); s.key_pressed(Key::enter, 0); },
+       {{39, 12, 0}, {39, 12, 1}, {39, 12, 0}}},
+  };
+  for (const Case& c : cases) {
+    Rig rig({[](pc::InputSink& s) { s.pointer_at_cell(40, 12); }, c.keys});
+    std::vector<Reading> seen = mouse_loop(rig, 40);
+    ASSERT_GE(seen.size(), 2u) << c.what;
+    seen.erase(seen.begin(), seen.begin() + 2);  // before the host placed it, and the start
+    ASSERT_EQ(seen.size(), c.readings.size()) << c.what;
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      const auto [column, row, buttons] = c.readings[k];
+      EXPECT_EQ(seen[k].column, column) << c.what;
+      EXPECT_EQ(seen[k].row, row) << c.what;
+      EXPECT_EQ(seen[k].buttons, buttons) << c.what;
+    }
+    EXPECT_FALSE(rig.machine.key_pressed()) << c.what << ": nothing typed";
+  }
+}
+
+TEST(KeyboardPointer, KeysReachTheGameWhereItLooksAtTheKeyboard) {
+  const auto enter_and_right = [](pc::InputSink& s) {
+    s.key_pressed(pc::Key::enter, 0);
+    s.key_pressed(pc::Key::right, 0);
+  };
+  {  // the intro's wait: the mouse and the keyboard in turn
+    Rig rig({enter_and_right});
+    while (!rig.machine.key_pressed()) EXPECT_EQ(rig.read_buttons(), 0);
+    EXPECT_EQ(rig.machine.read_key(), 13);
+    EXPECT_EQ(rig.machine.read_key(), 0);
+    EXPECT_EQ(rig.machine.read_key(), 0x4D);
+  }
+  {  // a key read that waits, after a mouse-only loop
+    Rig rig({[](pc::InputSink&) {}, enter_and_right});
+    rig.read_buttons();
+    rig.read_buttons();
+    EXPECT_EQ(rig.machine.read_key(), 13);
+    EXPECT_EQ(rig.machine.mouse().pointer_x(), 0);
+  }
+  {  // keys that do not point are typed even in a mouse-only loop
+    Rig rig({[](pc::InputSink& s) { s.character_typed(U'a', 0); s.key_pressed(pc::Key::right, pc::ctrl); }});
+    mouse_loop(rig, 10);
+    EXPECT_EQ(rig.machine.read_key(), 'a');
+    EXPECT_EQ(rig.machine.read_key(), 0);
+  }
+}
+
+TEST(KeyboardPointer, TabGoesThroughThePublishedTargetsBothWays) {
+  const std::vector<pc::Cell> targets = {{5, 5}, {10, 6}, {20, 7}};
+  const auto tab = [](unsigned modifiers) {
+    return [modifiers](pc::InputSink& s) { s.key_pressed(pc::Key::tab, modifiers); };
+  };
+  // From a cell that is no target Tab takes the first and Shift+Tab the last; from a
+  // target, the next and the one before it, round the end.
+  Rig rig({[](pc::InputSink& s) { s.pointer_at_cell(40, 12); }, tab(0), tab(0), tab(pc::shift), tab(pc::shift),
+           tab(pc::shift), [](pc::InputSink& s) { s.pointer_at_cell(0, 0); }, tab(pc::shift)});
+  rig.machine.set_targets(targets);
+  std::vector<Reading> seen = mouse_loop(rig, 60);
+  std::vector<std::pair<int, int>> cells;
+  for (const Reading& r : seen) cells.emplace_back(r.column, r.row);
+  EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {40, 12}, {5, 5}, {10, 6}, {5, 5}, {20, 7}, {10, 6}, {0, 0}, {20, 7}}));
+}
+
+// What the listener hears of the texts: trimmed, nothing unreadable, no label twice in a
+// row unless the status line showed something else between.
+TEST(GameTexts, TheListenerHearsEachTextOnce) {
+  struct Heard : pc::TextSink {
+    void text_shown(pc::TextKind, text::Bytes line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+  } heard;
+  Rig rig({});
+  rig.machine.set_text_sink(&heard);
+  using K = pc::TextKind;
+  rig.machine.say(K::label, "  Kos  ");
+  rig.machine.say(K::label, "Kos");
+  rig.machine.say(K::label, " & ");
+  rig.machine.say(K::label, "                ");
+  rig.machine.say(K::label, "Kos");
+  rig.machine.say(K::picture, "kos.obr");
+  rig.machine.say(K::label, "Kos");
+  rig.machine.say(K::speech, "Pokec: Kos");
+  rig.machine.say(K::speech, "Pokec: Kos");
+  EXPECT_EQ(heard.lines, (std::vector<std::string>{"Kos", "Kos", "kos.obr", "Kos", "Pokec: Kos", "Pokec: Kos"}));
+}

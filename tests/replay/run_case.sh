@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one replay case: a folder with script.txt, optional files/ for the game directory,
 # and expected/ with every file the run must produce (screens the script writes,
-# trace.txt, saved games). VRBOL_UPDATE_EXPECTED=1 writes expected/ from the run instead.
+# trace.txt, transcript.txt, saved games). VRBOL_UPDATE_EXPECTED=1 writes expected/ from the run instead.
 # Names after the third argument restrict the comparison to those expected files (for a
 # run on the game's own pictures, whose screens differ from the plain test pictures).
 set -euo pipefail
@@ -16,7 +16,7 @@ cd "$work"
 mouse=present
 [ -f "$case_dir/mouse" ] && mouse=$(cat "$case_dir/mouse")
 set +e
-"$vrbol" --replay "$case_dir/script.txt" --dir "$work" --trace trace.txt --mouse "$mouse" 2>stderr.txt
+"$vrbol" --replay "$case_dir/script.txt" --dir "$work" --trace trace.txt --transcript transcript.txt --mouse "$mouse" 2>stderr.txt
 status=$?
 set -e
 if [ $status -ne 0 ]; then

@@ -117,7 +117,8 @@ TEST(SaveGame, Byte255IsNeitherEchoedNorStored) {
 }
 
 TEST(SaveGame, CancelLeavesEverySaveAsItWas) {
-  MachineFixture f("key ENTER\n" + click_cancel);
+  // A letter: Enter would click, since the list waits on the mouse alone.
+  MachineFixture f("key x\n" + click_cancel);
   f.write_file("vrbol1.sav", "old");
   run(f, [] { state::save_game(a_game()); });
   EXPECT_EQ(f.read_file("vrbol1.sav"), "old");

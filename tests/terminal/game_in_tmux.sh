@@ -161,21 +161,16 @@ done
 : > "$stderr_log"
 expect_terminal_restored
 
-# Without a mouse in the terminal no driver answers: the game says so, waits for a key
-# and halts, and its messages stay readable after the prompt has returned.
+# Without a mouse in the terminal the keyboard points, so the game finds a driver and plays.
 keys "clear" Enter
 wait_until row_starts 1 "$prompt"
 TERM_FOR_TEST=ansi launch "$vrbol" --dir "$game_dir"
-wait_until screen_has "MYS NENALEZENA => KONEC PROGRAMU"
-screen_has "MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU." || fail "the first message"
-keys x
-wait_until prompt_is_back
-screen_has "MYS NENALEZENA => KONEC PROGRAMU" || fail "the messages are gone after the halt"
-# After the game's own lines, one in English says what to do.
-[[ "$(cat "$stderr_log")" == "vrbol: this terminal does not report the mouse"*"--window" ]] ||
-  fail "no advice after the missing mouse: $(cat "$stderr_log")"
-: > "$stderr_log"
+keys Escape
+wait_until row_starts 1 "ULICE čŘ"
+keys C-c
 expect_terminal_restored
+[ -s "$stderr_log" ] && fail "a terminal without a mouse: $(cat "$stderr_log")"
+: > "$stderr_log"
 
 # A terminal that cannot place the cursor cannot show the game: a usage error, with the
 # terminal left as it was.

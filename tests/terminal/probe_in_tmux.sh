@@ -223,12 +223,10 @@ wait_until keys_end_with " 00 47 00 3c"
 keys q
 expect_terminal_restored
 
-# A terminal without a mouse: no driver answers, and the host's last word suggests the window.
+# A terminal without a mouse: the keyboard points, so a driver answers all the same.
 TERM_FOR_TEST=ansi launch "$probe"
-wait_until row_starts 1 "font builtin        mouse none"
+wait_until row_starts 1 "font builtin        mouse driver"
 keys q
 wait_until prompt_is_back
-grep -q -- "does not report the mouse.*--window" "$stderr_log" || fail "no advice without a mouse"
-: > "$stderr_log"
 expect_terminal_restored
 echo "terminal probe: all checks passed"

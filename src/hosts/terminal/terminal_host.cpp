@@ -101,9 +101,8 @@ class TerminalHost final : public pc::Host {
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  pc::PointingDevice pointing_device() const override {
-    return mouse_ ? pc::PointingDevice::driver : pc::PointingDevice::none;
-  }
+  // Without mouse reports the keyboard points, so the game always finds a driver.
+  pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
   void poll(pc::InputSink& sink) override { take_input(sink); }
   void present(const pc::Frame& frame) override;
   void wait(pc::InputSink& sink, bool for_key) override;
@@ -244,11 +243,6 @@ void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
   delscreen(screen_);
   screen_ = nullptr;
   remove_crash_guard();
-  // The game has said in Czech that it found no mouse; this says what to do about it.
-  if (!mouse_)
-    std::fputs("vrbol: this terminal does not report the mouse, which the game is played with;"
-               " play in a window with --window\n",
-               stderr);
   for (const std::string& line : after_game_) std::fprintf(stderr, "vrbol: %s\n", line.c_str());
 }
 

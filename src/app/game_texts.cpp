@@ -1,0 +1,23 @@
+#include "app/game_texts.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "hosts/registry/registry.h"
+#include "text/codepage.h"
+
+namespace app {
+
+void TextFanout::text_shown(pc::TextKind kind, text::Bytes line) {
+  for (pc::TextSink* s : sinks_) s->text_shown(kind, line);
+}
+
+TranscriptFile::TranscriptFile(const std::string& file) : out_(file, std::ios::binary) {
+  if (!out_) throw hosts::UsageError{"cannot write " + file + ": " + std::strerror(errno)};
+}
+
+void TranscriptFile::text_shown(pc::TextKind, text::Bytes line) {
+  out_ << text::kamenicky_to_utf8(line) << '\n' << std::flush;
+}
+
+}  // namespace app

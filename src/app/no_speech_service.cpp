@@ -1,0 +1,11 @@
+// A build without libspeechd: --speak says so and the game plays on.
+#include "app/speech.h"
+
+namespace app {
+
+std::unique_ptr<Voice> open_speech_service(std::string& why) {
+  why = "this vrbol was built without speech-dispatcher";
+  return nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// What the game tells the platform beyond the screen, for players without a mouse or
+// without sight: the cells the keyboard's Tab can put the pointer on, and every text the
+// game shows, as it shows it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "text/kstring.h"
+
+namespace pc {
+
+// A pointer cell: 0-based column 0..79 and row 0..24.
+struct Cell {
+  int column = 0, row = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// The most targets a screen publishes; more are not reachable by Tab.
+inline constexpr std::size_t max_targets = 48;
+
+// What a text line is, so that a listener can treat labels as a screen reader does.
+enum class TextKind : std::uint8_t {
+  label,     // the status line names what the pointer is on
+  speech,    // a speech window's title and line
+  window,    // an error window or a dialog's title and message
+  picture,   // a picture was shown (its file name)
+  question,  // the menu bar asks
+};
+
+// Receives the game's texts as they appear, in the game's code page.
+class TextSink {
+ public:
+  virtual ~TextSink() = default;
+  virtual void text_shown(TextKind kind, text::Bytes line) = 0;
+};
+
+}  // namespace pc

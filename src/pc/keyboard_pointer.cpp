@@ -1,0 +1,88 @@
+// The keyboard as a pointing device, and the texts the game shows handed to a listener.
+#include <algorithm>
+#include <cctype>
+
+#include "pc/machine.h"
+
+namespace pc {
+
+namespace {
+
+constexpr int long_step = 8;  // cells a Shift+arrow moves the pointer
+
+// Something to read: a letter or a digit (every byte above 127 is a letter of the page).
+bool readable(text::Bytes line) {
+  return std::any_of(line.begin(), line.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 128 || std::isalnum(b);
+  });
+}
+
+text::Bytes trimmed(text::Bytes line) {
+  const auto first = line.find_first_not_of(' ');
+  if (first == text::Bytes::npos) return {};
+  return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void Machine::set_targets(std::span<const Cell> targets) {
+  target_count_ = std::min(targets.size(), targets_.size());
+  std::copy_n(targets.begin(), target_count_, targets_.begin());
+}
+
+bool Machine::keyboard_points() const { return mouse_.answering() && mouse_reads_since_key_look_ >= 2; }
+
+bool Machine::point_with_key(Key key, unsigned modifiers) {
+  if (!keyboard_points() || (modifiers & (ctrl | alt)) != 0) return false;
+  const int step = (modifiers & shift) != 0 ? long_step : 1;
+  switch (key) {
+    case Key::left: move_pointer_by(-step, 0); return true;
+    case Key::right: move_pointer_by(step, 0); return true;
+    case Key::up: move_pointer_by(0, -step); return true;
+    case Key::down: move_pointer_by(0, step); return true;
+    case Key::enter: click_by_key(left_button); return true;
+    case Key::backspace:
+    case Key::del: click_by_key(right_button); return true;
+    case Key::tab: point_at_target((modifiers & shift) != 0 ? -1 : 1); return true;
+    default: return false;
+  }
+}
+
+void Machine::move_pointer_by(int columns, int rows) {
+  const int column = std::clamp(mouse_.pointer_x() / mouse_pixels_per_cell + columns, 0, screen_columns - 1);
+  const int row = std::clamp(mouse_.pointer_y() / mouse_pixels_per_cell + rows, 0, screen_rows - 1);
+  pointer_moved(column * mouse_pixels_per_cell, row * mouse_pixels_per_cell);
+}
+
+// A press and its release, as one report brings them: the driver holds the release back
+// for the shortest click, so the game sees both.
+void Machine::click_by_key(std::uint16_t button) {
+  buttons_changed(button);
+  buttons_changed(0);
+}
+
+// The next target after the one the pointer is on (or before it); from anywhere else, the
+// first (or the last).
+void Machine::point_at_target(int direction) {
+  if (target_count_ == 0) return;
+  const Cell here{mouse_.pointer_x() / mouse_pixels_per_cell, mouse_.pointer_y() / mouse_pixels_per_cell};
+  const auto count = static_cast<int>(target_count_);
+  const auto at = std::find(targets_.begin(), targets_.begin() + count, here) - targets_.begin();
+  int next = 0;
+  if (at < count)
+    next = (static_cast<int>(at) + direction + count) % count;
+  else if (direction < 0)
+    next = count - 1;
+  pointer_moved(targets_[next].column * mouse_pixels_per_cell, targets_[next].row * mouse_pixels_per_cell);
+}
+
+void Machine::say(TextKind kind, text::Bytes line) {
+  line = trimmed(line);
+  // The status line written again with what it already shows says nothing new.
+  const bool repeated = kind == TextKind::label && last_label_ == line;
+  last_label_ = kind == TextKind::label ? line : text::Bytes();
+  if (text_sink_ && readable(line) && !repeated) text_sink_->text_shown(kind, line);
+}
+
+}  // namespace pc

@@ -11,12 +11,15 @@
 
 #include "text/codepage.h"
 #include "vga/vga.h"
+#include "window_cells.h"
 #include "x_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using window_test::cell_pixel;
 using window_test::Image;
+using window_test::row_text;
 
 constexpr std::uint32_t black = 0x000000, blue = 0x0000AA, green = 0x00AA00, red = 0xAA0000, brown = 0xAA5500,
                         grey = 0xAAAAAA, yellow = 0xFFFF55, white = 0xFFFFFF;
@@ -50,11 +53,6 @@ class Picture {
   char bytes_[4000];
 };
 
-// With square pixels in a 720x400 window, picture pixel (x, y) is window pixel (x, y).
-std::uint32_t cell_pixel(const Image& image, int column, int row, int x, int y) {
-  return image.at(column * vga::cell_width + x, row * vga::cell_height + y);
-}
-
 bool shows_glyph(const Image& image, int column, int row, text::Font font, std::uint8_t byte,
                  std::uint32_t foreground, std::uint32_t background) {
   const auto glyph = vga::glyph_bitmap(font, byte);
@@ -62,30 +60,6 @@ bool shows_glyph(const Image& image, int column, int row, text::Font font, std::
     for (int x = 0; x < 8; ++x)
       if (cell_pixel(image, column, row, x, y) != ((glyph[y] & (0x80 >> x)) ? foreground : background)) return false;
   return true;
-}
-
-// A row of the screen read back through the Czech font: each cell as the byte whose glyph
-// it shows in two colours, '?' where none fits.
-std::string row_text(const Image& image, int row) {
-  std::string text;
-  for (int column = 0; column < 80; ++column) {
-    char found = '?';
-    for (int byte = 0x20; byte < 0x100 && found == '?'; ++byte) {
-      const auto glyph = vga::glyph_bitmap(text::Font::Czech, static_cast<std::uint8_t>(byte));
-      std::optional<std::uint32_t> on, off;
-      bool fits = true;
-      for (int y = 0; y < vga::cell_height && fits; ++y)
-        for (int x = 0; x < 8 && fits; ++x) {
-          auto& colour = (glyph[y] & (0x80 >> x)) ? on : off;
-          const std::uint32_t pixel = cell_pixel(image, column, row, x, y);
-          if (!colour) colour = pixel;
-          fits = *colour == pixel && (!on || !off || *on != *off);
-        }
-      if (fits) found = static_cast<char>(byte);
-    }
-    text.push_back(found);
-  }
-  return text;
 }
 
 class WindowGame : public ::testing::Test {

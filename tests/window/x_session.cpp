@@ -48,7 +48,7 @@ std::vector<std::string> environment_with(const std::vector<std::string>& extra)
 }  // namespace
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env,
-             const std::filesystem::path& output) {
+             const std::filesystem::path& output, const std::filesystem::path& directory) {
   std::vector<std::string> args = argv, env = environment_with(extra_env);
   std::vector<char*> c_args = c_strings(args), c_env = c_strings(env);
   pid_ = fork();
@@ -59,6 +59,7 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
       dup2(fd, 1);
       dup2(fd, 2);
     }
+    if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
     execve(c_args[0], c_args.data(), c_env.data());
     _exit(127);
   }

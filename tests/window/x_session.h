@@ -25,11 +25,12 @@ struct Image {
   }
 };
 
-// A child process, killed and reaped if still running when this goes.
+// A child process, killed and reaped if still running when this goes; it runs in
+// `directory`, or in this process's own when that is empty.
 class Child {
  public:
   Child(const std::vector<std::string>& argv, const std::vector<std::string>& extra_env,
-        const std::filesystem::path& output);
+        const std::filesystem::path& output, const std::filesystem::path& directory = {});
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;

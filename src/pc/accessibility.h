@@ -19,6 +19,9 @@ struct Cell {
 // The most targets a screen publishes; more are not reachable by Tab.
 inline constexpr std::size_t max_targets = 48;
 
+// How many of the lines the game said the machine keeps for a player to read again.
+inline constexpr std::size_t kept_texts = 20;
+
 // What a text line is, so that a listener can treat labels as a screen reader does.
 enum class TextKind : std::uint8_t {
   label,     // the status line names what the pointer is on

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "pc/frame.h"
 #include "pc/keyboard.h"
+#include "text/kstring.h"
 
 namespace pc {
 
@@ -27,6 +29,9 @@ class InputSink {
   virtual void key_pressed(Key key, unsigned modifiers) = 0;
   virtual void character_typed(char32_t c, unsigned modifiers) = 0;
   virtual Frame current_frame() const = 0;
+  // The last lines the game said (labels, speech, windows, pictures), oldest first, in the
+  // game's code page: what a player who missed them can read again.
+  virtual std::vector<text::PString> last_texts() const { return {}; }
 };
 
 }  // namespace pc

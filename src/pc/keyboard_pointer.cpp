@@ -82,7 +82,10 @@ void Machine::say(TextKind kind, text::Bytes line) {
   // The status line written again with what it already shows says nothing new.
   const bool repeated = kind == TextKind::label && last_label_ == line;
   last_label_ = kind == TextKind::label ? line : text::Bytes();
-  if (text_sink_ && readable(line) && !repeated) text_sink_->text_shown(kind, line);
+  if (!readable(line) || repeated) return;
+  if (last_texts_.size() == kept_texts) last_texts_.erase(last_texts_.begin());
+  last_texts_.emplace_back(line);
+  if (text_sink_) text_sink_->text_shown(kind, line);
 }
 
 }  // namespace pc

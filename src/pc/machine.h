@@ -9,6 +9,7 @@
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "pc/accessibility.h"
 #include "pc/dos_files.h"
@@ -84,6 +85,8 @@ class Machine : private InputSink {
   // read (a blank band, the bare "&" of an empty hand) and the status line written again
   // with the label it shows are left out.
   void say(TextKind kind, text::Bytes line);
+  // The last kept_texts lines said, oldest first, for the host to show again.
+  std::vector<text::PString> last_texts() const override { return last_texts_; }
 
   // -- the machine's own --
   void set_trace(std::ostream* trace) { trace_ = trace; }
@@ -145,6 +148,7 @@ class Machine : private InputSink {
   std::size_t target_count_ = 0;
   TextSink* text_sink_ = nullptr;
   text::PString last_label_;
+  std::vector<text::PString> last_texts_;  // the last kept_texts lines said, oldest first
 };
 
 // The machine the game runs on. One exists at a time; MachineScope installs it.

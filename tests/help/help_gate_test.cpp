@@ -106,13 +106,36 @@ TEST(HelpGate, TheHostsOwnKeysAreTakenWhileTheHelpIsClosedAndCloseItWhileOpen) {
   int screenshots = 0;
   HelpGate gate([&](pc::Key key, unsigned) { return key == pc::Key::f12 && ++screenshots > 0; });
   gate.over(game).key_pressed(pc::Key::f12, 0);
-  gate.key_pressed(pc::Key::f2, 0);
+  gate.key_pressed(pc::Key::f3, 0);
   EXPECT_EQ(screenshots, 1);
-  EXPECT_EQ(game.seen, std::vector<std::string>{"key 15 0"});
+  EXPECT_EQ(game.seen, std::vector<std::string>{"key 16 0"});
   gate.key_pressed(pc::Key::f1, 0);
   gate.key_pressed(pc::Key::f12, 0);
   EXPECT_EQ(screenshots, 1);
   EXPECT_FALSE(gate.is_open());
+}
+
+// F2 opens the last texts as F1 opens the help: the game's lines pass through, and the key
+// or click that closes it is the gate's.
+TEST(HelpGate, F2ShowsTheGamesLastTextsUntilAKeyOrAClick) {
+  struct Talking : GameInput {
+    std::vector<text::PString> last_texts() const override { return {text::PString("Kos")}; }
+  } game;
+  HelpGate gate;
+  gate.over(game).key_pressed(pc::Key::f2, 0);
+  EXPECT_EQ(gate.overlay(), HelpGate::Overlay::last_texts);
+  ASSERT_EQ(gate.last_texts().size(), 1u);
+  EXPECT_EQ(gate.last_texts()[0], "Kos");
+  gate.key_pressed(pc::Key::enter, 0);
+  EXPECT_EQ(gate.overlay(), HelpGate::Overlay::none);
+  gate.key_pressed(pc::Key::f2, 0);
+  gate.key_pressed(pc::Key::f1, 0);  // closes, and opens nothing else
+  EXPECT_FALSE(gate.is_open());
+  gate.key_pressed(pc::Key::f2, 0);
+  gate.buttons_changed(pc::left_button);
+  gate.buttons_changed(0);
+  EXPECT_FALSE(gate.is_open());
+  EXPECT_TRUE(game.seen.empty());
 }
 
 }  // namespace

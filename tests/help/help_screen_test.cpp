@@ -10,6 +10,7 @@ namespace {
 
 using hosts::HostKey;
 using hosts::help::help_frame;
+using hosts::help::last_texts_frame;
 
 std::string row_text(const pc::Frame& frame, int row) {
   std::string bytes;
@@ -70,6 +71,32 @@ TEST(HelpScreen, ALongSavesDirectoryKeepsItsEnd) {
   EXPECT_TRUE(shows(help, "║ ...ddd"));
   EXPECT_TRUE(shows(help, "ddd/hry/vrbol ║"));
   EXPECT_FALSE(shows(help, "/ddd"));
+}
+
+TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {
+  const text::PString said[] = {text::PString("Brokkancl"), text::PString("Pokec: Tak tohle tedy ne."),
+                                text::PString("Kopačky & p. p. Brok"_k)};
+  const pc::Frame shown = last_texts_frame(game_screen(), said);
+  EXPECT_EQ(shown.font, text::Font::Czech);
+  EXPECT_FALSE(shown.pointer_visible);
+  EXPECT_EQ(row_text(shown, 0), std::string(80, 'g'));
+  EXPECT_TRUE(shows(shown, "vrbol: poslední texty · last texts"));
+  int previous = -1;
+  for (const char* line : {"║ Brokkancl ", "║ Pokec: Tak tohle tedy ne. ", "║ Kopačky & p. p. Brok "}) {
+    int at = -1;
+    for (int row = 0; row < pc::screen_rows && at < 0; ++row)
+      if (row_text(shown, row).find(line) != std::string::npos) at = row;
+    EXPECT_GT(at, previous) << line;
+    previous = at;
+  }
+  EXPECT_TRUE(shows(shown, "A key or a click: back to the game"));
+}
+
+TEST(LastTextsScreen, ALongLineIsCutAtTheWindowsEdgeAndNoLineSaysSo) {
+  const text::PString said[] = {text::PString(std::string(100, 'x'))};
+  const pc::Frame shown = last_texts_frame(game_screen(), said);
+  EXPECT_TRUE(shows(shown, "║ " + std::string(72, 'x') + " ║"));
+  EXPECT_TRUE(shows(last_texts_frame(game_screen(), {}), "The game has said nothing yet"));
 }
 
 }  // namespace

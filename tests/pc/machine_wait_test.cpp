@@ -297,3 +297,22 @@ TEST(GameTexts, TheListenerHearsEachTextOnce) {
   rig.machine.say(K::speech, "Pokec: Kos");
   EXPECT_EQ(heard.lines, (std::vector<std::string>{"Kos", "Kos", "kos.obr", "Kos", "Pokec: Kos", "Pokec: Kos"}));
 }
+
+// The lines a player reads again (F2) are the listener's, kept without any listener: the
+// last ones, oldest first.
+TEST(GameTexts, TheLastLinesAreKeptWithoutAListener) {
+  Rig rig({});
+  const auto said = [&] {
+    std::vector<std::string> lines;
+    for (const text::PString& line : rig.machine.last_texts()) lines.emplace_back(line.view());
+    return lines;
+  };
+  rig.machine.say(pc::TextKind::label, "  Kos  ");
+  rig.machine.say(pc::TextKind::label, "Kos");
+  rig.machine.say(pc::TextKind::label, " & ");
+  EXPECT_EQ(said(), std::vector<std::string>{"Kos"});
+  for (int k = 0; k < 25; ++k) rig.machine.say(pc::TextKind::speech, "Pokec: " + std::to_string(k));
+  std::vector<std::string> last;
+  for (int k = 25 - static_cast<int>(pc::kept_texts); k < 25; ++k) last.push_back("Pokec: " + std::to_string(k));
+  EXPECT_EQ(said(), last);
+}

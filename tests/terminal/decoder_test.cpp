@@ -49,6 +49,9 @@ TEST(TerminalDecoder, KeysAndMouseReportsInBothForms) {
        "key 0\nkey 59\nkey 0\nkey 84\nkey 0\nkey 63\nkey 0\nkey 71\nkey 0\nkey 79\n"},
       {"linux", "\x1b[[A\x1b\t", "key 0\nkey 59\nkey 0\nkey 15\n"},
       {"xterm-256color", "\x1bOM\x7f\x1b[Z", "key 13\nkey 8\nkey 0\nkey 15\n"},
+      // Shift with the arrows, from terminfo and in the common form.
+      {"xterm-256color", "\x1b[1;2A\x1b[1;2B\x1b[1;2D\x1b[1;2C", "key 0\nkey 72\nkey 0\nkey 80\nkey 0\nkey 75\nkey 0\nkey 77\n"},
+      {"screen", "\x1b[1;2C", "key 0\nkey 77\n"},
       // Esc alone, or before a key that starts no sequence (Alt with a letter), is the Esc key.
       {"xterm-256color", "\x1b", "key 27\n"},
       {"xterm-256color", "\x1bx\x1b\x1b", "key 27\nkey 120\nkey 27\nkey 27\n"},

@@ -89,6 +89,18 @@ wait_until screen_has "Doufám, že ji nechceš absolutně přesměrovat !"
 click 30 8
 wait_until row_starts 1 "ULICE čŘ"
 
+# F2: the last lines the game said, over the street; Enter closes it unseen by the game
+# (which would take it for a click), and the street is as it was.
+before=$(screen)
+keys F2
+wait_until screen_has "vrbol: poslední texty · last texts"
+screen_has "║ Pokec: Doufám, že ji nechceš absolutně přesměrovat ! " || fail "F2 does not show the speech line"
+screen_has "║ & Směrovka " || fail "F2 does not show the last label"
+keys Enter
+wait_until eval '[[ "$(screen)" == "$before" ]]'
+sleep 0.3
+[[ "$(screen)" == "$before" ]] || fail "the key that closed the last texts reached the game"
+
 # Saving: Czech letters typed as UTF-8 reach the name prompt as the game's bytes.
 move 8 24
 wait_until status_shows "Save" 8

@@ -36,7 +36,8 @@ TEST(KeyInput, ExtendedKeysAreZeroAndTheScanCode) {
                         Case{KEY_HOME, 71}, Case{KEY_END, 79}, Case{KEY_PPAGE, 73}, Case{KEY_NPAGE, 81},
                         Case{KEY_IC, 82}, Case{KEY_DC, 83}, Case{KEY_F(1), 59}, Case{KEY_F(5), 63},
                         Case{KEY_F(10), 68}, Case{KEY_BTAB, 15}, Case{KEY_F(13), 84}, Case{KEY_F(22), 93},
-                        Case{KEY_F(26), 95}, Case{KEY_F(49), 104}})
+                        Case{KEY_F(26), 95}, Case{KEY_F(49), 104}, Case{KEY_SR, 72},
+                        Case{KEY_SF, 80}, Case{KEY_SLEFT, 75}, Case{KEY_SRIGHT, 77}})
     EXPECT_EQ(function_key_bytes(c.key), (std::vector<int>{0, c.scan_code})) << c.key;
 }
 
@@ -46,7 +47,7 @@ TEST(KeyInput, FunctionKeysThatAreOneByte) {
 }
 
 TEST(KeyInput, KeysTheGameNeverHadAreDropped) {
-  for (int key : {KEY_F(11), KEY_F(12), KEY_F(23), KEY_RESIZE, KEY_B2, KEY_SLEFT})
+  for (int key : {KEY_F(11), KEY_F(12), KEY_F(23), KEY_RESIZE, KEY_B2})
     EXPECT_EQ(function_key_bytes(key), std::vector<int>{}) << key;
 }
 

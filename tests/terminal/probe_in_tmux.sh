@@ -43,13 +43,15 @@ Up 00 48
 Down 00 50
 Left 00 4b
 Right 00 4d
+S-Up 00 48
+S-Right 00 4d
 Home 00 47
 End 00 4f
 PPage 00 49
 NPage 00 51
 IC 00 52
 DC 00 53
-F2 00 3c
+F3 00 3d
 F4 00 3e
 F5 00 3f
 F10 00 44
@@ -218,8 +220,8 @@ raw $'\e[M@5,'
 wait_until pointer_is "160  88 buttons 1"
 raw $'\e[M#5,'
 wait_until pointer_is "160  88 buttons 0"
-keys Home F2
-wait_until keys_end_with " 00 47 00 3c"
+keys Home F3
+wait_until keys_end_with " 00 47 00 3d"
 keys q
 expect_terminal_restored
 

@@ -8,18 +8,23 @@ bool HelpGate::take_change() {
   return changed;
 }
 
-void HelpGate::set_open(bool open) {
-  if (open == open_) return;
-  open_ = open;
+void HelpGate::open(Overlay overlay) {
+  overlay_ = overlay;
   changed_ = true;
-  if (!open_ && unsent_pointer_) {
+}
+
+void HelpGate::close() {
+  if (!is_open()) return;
+  overlay_ = Overlay::none;
+  changed_ = true;
+  if (unsent_pointer_) {
     game_->pointer_moved(unsent_pointer_->first, unsent_pointer_->second);
     unsent_pointer_.reset();
   }
 }
 
 void HelpGate::pointer_moved(int x, int y) {
-  if (open_)
+  if (is_open())
     unsent_pointer_.emplace(x, y);
   else
     game_->pointer_moved(x, y);
@@ -28,9 +33,9 @@ void HelpGate::pointer_moved(int x, int y) {
 void HelpGate::buttons_changed(std::uint16_t buttons) {
   const auto pressed = static_cast<std::uint16_t>(buttons & ~held_);
   held_ = buttons;
-  if (open_ && pressed != 0) {
+  if (is_open() && pressed != 0) {
     withheld_ |= pressed;
-    set_open(false);
+    close();
   }
   withheld_ &= buttons;  // a button let go is the game's again
   const auto for_game = static_cast<std::uint16_t>(buttons & ~withheld_);
@@ -41,14 +46,15 @@ void HelpGate::buttons_changed(std::uint16_t buttons) {
 }
 
 void HelpGate::key_pressed(pc::Key key, unsigned modifiers) {
-  if (open_) return set_open(false);
-  if (key == pc::Key::f1 && modifiers == 0) return set_open(true);
+  if (is_open()) return close();
+  if (key == pc::Key::f1 && modifiers == 0) return open(Overlay::help);
+  if (key == pc::Key::f2 && modifiers == 0) return open(Overlay::last_texts);
   if (host_keys_ && host_keys_(key, modifiers)) return;
   game_->key_pressed(key, modifiers);
 }
 
 void HelpGate::character_typed(char32_t c, unsigned modifiers) {
-  if (open_) return set_open(false);
+  if (is_open()) return close();
   game_->character_typed(c, modifiers);
 }
 

@@ -1,5 +1,6 @@
-// Between a host's input and the game: F1 opens the help screen, and while it is open no
-// input reaches the game; any key or the press of a button closes it and is swallowed too.
+// Between a host's input and the game: F1 opens the help screen and F2 the last lines the
+// game said, and while either is open no input reaches the game; any key or the press of a
+// button closes it and is swallowed too.
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
 // it is and never a click it was not given.
@@ -25,8 +26,10 @@ class HelpGate final : public pc::InputSink {
     return *this;
   }
 
-  bool is_open() const { return open_; }
-  // Whether the help opened or closed since the last call.
+  enum class Overlay { none, help, last_texts };
+  Overlay overlay() const { return overlay_; }
+  bool is_open() const { return overlay_ != Overlay::none; }
+  // Whether an overlay opened or closed since the last call.
   bool take_change();
 
   void pointer_moved(int x, int y) override;
@@ -34,13 +37,16 @@ class HelpGate final : public pc::InputSink {
   void key_pressed(pc::Key key, unsigned modifiers) override;
   void character_typed(char32_t c, unsigned modifiers) override;
   pc::Frame current_frame() const override { return game_->current_frame(); }
+  std::vector<text::PString> last_texts() const override { return game_->last_texts(); }
 
  private:
-  void set_open(bool open);
+  void open(Overlay overlay);
+  void close();
 
   HostKeys host_keys_;
   pc::InputSink* game_ = nullptr;
-  bool open_ = false, changed_ = false;
+  Overlay overlay_ = Overlay::none;
+  bool changed_ = false;
   std::uint16_t held_ = 0;        // the buttons as the host has them
   std::uint16_t withheld_ = 0;    // those pressed on the help, until let go
   std::uint16_t game_buttons_ = 0;  // the buttons as the game was told

@@ -35,6 +35,8 @@ constexpr text::Bytes how_to_play[] = {
     "and Konec (quit)."_k,
 };
 
+constexpr text::Bytes back_to_game = "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
+
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
@@ -60,7 +62,7 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
   out.push_back({std::string("Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});
   out.push_back({});
-  out.push_back({std::string("Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k), footer});
+  out.push_back({std::string(back_to_game), footer});
   return out;
 }
 
@@ -70,15 +72,14 @@ void put(pc::Frame& frame, int column, int row, char byte, std::uint8_t attribut
   frame.video[at + 1] = attribute;
 }
 
-}  // namespace
-
-pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const std::filesystem::path& saves) {
+// `game` with a window of `content` under `title` drawn over it, in the Czech font, without
+// the pointer or the cursor.
+pc::Frame framed_window(const pc::Frame& game, text::Bytes title, const std::vector<Line>& content) {
   pc::Frame frame = game;
   frame.font = text::Font::Czech;
   frame.pointer_visible = false;
   frame.cursor_shape |= 0x2000;
 
-  const std::vector<Line> content = lines(keys, saves);
   const int height = std::min(static_cast<int>(content.size()) + 2, pc::screen_rows);
   const int top = (pc::screen_rows - height) / 2, bottom = top + height - 1;
   const auto glyph = [](char32_t c) { return static_cast<char>(text::kamenicky_byte(c)); };
@@ -96,7 +97,6 @@ pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const
         c = down;
       put(frame, column, row, c, body);
     }
-  constexpr text::Bytes title = " vrbol: nápověda · help "_k;
   const int title_column = (left + right + 1 - static_cast<int>(title.size())) / 2;
   for (std::size_t k = 0; k < title.size(); ++k) put(frame, title_column + static_cast<int>(k), top, title[k], heading);
   for (int k = 0; k < height - 2; ++k) {
@@ -105,6 +105,21 @@ pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const
       put(frame, text_column + static_cast<int>(c), top + 1 + k, line.text[c], line.attribute);
   }
   return frame;
+}
+
+}  // namespace
+
+pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const std::filesystem::path& saves) {
+  return framed_window(game, " vrbol: nápověda · help "_k, lines(keys, saves));
+}
+
+pc::Frame last_texts_frame(const pc::Frame& game, std::span<const text::PString> said) {
+  std::vector<Line> content;
+  for (const text::PString& line : said) content.push_back({std::string(line.view())});
+  if (said.empty()) content.push_back({std::string("Hra zatím nic neřekla · The game has said nothing yet"_k)});
+  content.push_back({});
+  content.push_back({std::string(back_to_game), footer});
+  return framed_window(game, " vrbol: poslední texty · last texts "_k, content);
 }
 
 }  // namespace hosts::help

@@ -18,6 +18,7 @@ constexpr KeySequence key_sequences[] = {
     {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},
     {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)}, {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)},
     {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)}, {"\x1b[Z", KEY_BTAB},
+    {"\x1b[1;2A", KEY_SR},  {"\x1b[1;2B", KEY_SF},  {"\x1b[1;2D", KEY_SLEFT}, {"\x1b[1;2C", KEY_SRIGHT},
 };
 
 // The terminfo names of the keys besides the function keys.
@@ -28,6 +29,7 @@ constexpr struct {
     {"kcuu1", KEY_UP},  {"kcud1", KEY_DOWN}, {"kcub1", KEY_LEFT},  {"kcuf1", KEY_RIGHT}, {"khome", KEY_HOME},
     {"kend", KEY_END},  {"kpp", KEY_PPAGE},  {"knp", KEY_NPAGE},   {"kich1", KEY_IC},    {"kdch1", KEY_DC},
     {"kcbt", KEY_BTAB}, {"kent", KEY_ENTER}, {"kbs", KEY_BACKSPACE},
+    {"kri", KEY_SR},    {"kind", KEY_SF},    {"kLFT", KEY_SLEFT},  {"kRIT", KEY_SRIGHT},
 };
 constexpr int function_keys = 63;  // what terminfo names, kf1 to kf63
 
@@ -88,6 +90,11 @@ bool deliver_function_key(int key, pc::InputSink& sink) {
     case KEY_DOWN: named = pc::Key::down; break;
     case KEY_LEFT: named = pc::Key::left; break;
     case KEY_RIGHT: named = pc::Key::right; break;
+    // Shift with an arrow: the same key to DOS, a longer step for the keyboard's pointer.
+    case KEY_SR: named = pc::Key::up, modifiers = pc::shift; break;
+    case KEY_SF: named = pc::Key::down, modifiers = pc::shift; break;
+    case KEY_SLEFT: named = pc::Key::left, modifiers = pc::shift; break;
+    case KEY_SRIGHT: named = pc::Key::right, modifiers = pc::shift; break;
     case KEY_HOME: named = pc::Key::home; break;
     case KEY_END: named = pc::Key::end; break;
     case KEY_PPAGE: named = pc::Key::page_up; break;

@@ -89,6 +89,7 @@ void discard_mouse_reports() {
 
 constexpr HostKey terminal_host_keys[] = {
     {"F1", "nápověda"_k, "help"},
+    {"F2", "poslední texty hry"_k, "the game's last texts"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Ctrl+C", "konec hry"_k, "ends the game"},
     {"Ctrl+Z", "pozastaví hru"_k, "suspends the game"},
@@ -126,6 +127,7 @@ class TerminalHost final : public pc::Host {
   void put_cell(int index, const Cell& cell);
   void place_cursor(const pc::Frame& shown);
   bool host_key(pc::Key key, unsigned modifiers);
+  pc::Frame overlay_frame() const;
 
   SignalWatch signals_;
   SCREEN* screen_ = nullptr;  // null once finished
@@ -143,7 +145,7 @@ class TerminalHost final : public pc::Host {
   FrameTimes frame_times_;
   std::filesystem::path game_directory_;
   help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
-  pc::Frame help_;  // the help over frame_, while the gate is open
+  pc::Frame help_;  // the help or the last texts over frame_, while the gate is open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
 
@@ -259,6 +261,11 @@ bool TerminalHost::host_key(pc::Key key, unsigned modifiers) {
   return true;
 }
 
+pc::Frame TerminalHost::overlay_frame() const {
+  if (gate_.overlay() == help::HelpGate::Overlay::last_texts) return help::last_texts_frame(frame_, gate_.last_texts());
+  return help::help_frame(frame_, terminal_host_keys, game_directory_);
+}
+
 bool TerminalHost::take_input(pc::InputSink& game) {
   pc::InputSink& sink = gate_.over(game);
   handle_signals();
@@ -334,7 +341,7 @@ void TerminalHost::show_size_notice() {
 }
 
 void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
-  if (gate_.is_open()) help_ = help::help_frame(frame_, terminal_host_keys, game_directory_);
+  if (gate_.is_open()) help_ = overlay_frame();
   const pc::Frame& shown = gate_.is_open() ? help_ : frame_;
   for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
     if (!cells.test(static_cast<std::size_t>(k))) continue;

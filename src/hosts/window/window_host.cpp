@@ -28,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr HostKey window_host_keys[] = {
     {"F1", "nápověda"_k, "help"},
+    {"F2", "poslední texty hry"_k, "the game's last texts"},
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
@@ -223,13 +224,19 @@ class WindowHost : public pc::Host {
   void show(const pc::Frame& frame) {
     const vga::Phase phase = vga::phase_at(elapsed_us());
     frame_ = frame;
-    const pc::Frame next = gate_.is_open() ? help::help_frame(frame_, window_host_keys, game_directory_) : frame_;
+    const pc::Frame next = gate_.is_open() ? overlay_frame() : frame_;
     const pc::CellSet cells = vga::changed_cells(on_screen_, shown_phase_, next, phase);
     on_screen_ = next;
     shown_phase_ = phase;
     if (cells.none()) return;
     devices_->display.show(on_screen_, shown_phase_, cells);
     frame_times_.shown();
+  }
+
+  pc::Frame overlay_frame() const {
+    if (gate_.overlay() == help::HelpGate::Overlay::last_texts)
+      return help::last_texts_frame(frame_, gate_.last_texts());
+    return help::help_frame(frame_, window_host_keys, game_directory_);
   }
 
   // Declared in the order they open; they close in reverse, SDL itself last.

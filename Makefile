@@ -5,6 +5,9 @@
 # make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
 # make fuzz: build the fuzz targets (clang) and run each for FUZZ_SECONDS.
 # make windows: cross-build the Windows programs into $(WINDOWS)/vrbol/ and zip that folder.
+# make web: the game's page in $(WEB)/site/ (emscripten; the native build makes its tools).
+# make serve-web: serves that page on http://localhost:$(WEB_PORT)/.
+# make test-web: the replay cases under node on the web build, the page in headless Chromium.
 BUILD ?= build
 SANITIZED ?= build-sanitize
 CLANG_BUILD ?= build-clang
@@ -19,6 +22,10 @@ WINDOWS ?= build-windows
 WINDOWS_TESTED = $(if $(shell command -v wine),$(abspath $(WINDOWS)))
 
 .PHONY: all deps build test play install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
+WEB ?= build-web
+WEB_PORT ?= 8000
+
+.PHONY: web serve-web test-web
 
 all: build
 
@@ -42,6 +49,7 @@ test: deps
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-regressions
+	@$(MAKE) --no-print-directory test-web
 
 # The fuzz targets, and every one run once over its seeds and regression inputs.
 fuzz-build: deps
@@ -53,6 +61,27 @@ fuzz-regressions: fuzz-build
 
 fuzz: fuzz-build
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/campaign.sh $(FUZZ_BUILD)
+
+# The page: the native build runs the build's own programs for the web build. Emscripten's
+# optimiser needs Debian's acorn, which a node from elsewhere does not look for.
+web:
+	@bash scripts/install-deps web
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon
+	@emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) \
+	  -DVRBOL_TERMINAL=OFF -DVRBOL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS) --target site
+	@echo "The page is in $(WEB)/site/ (make serve-web)"
+
+serve-web: web
+	@echo "Serving $(WEB)/site/ on http://localhost:$(WEB_PORT)/ (Ctrl-C ends it)"
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB)/site $(WEB_PORT)
+
+# The web build's tests need the native build's test pictures and its headless host.
+test-web: web
+	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol test_pictures
+	@bash tests/web/run.sh $(BUILD) $(WEB)
 
 # The game alone, its compiler output kept in a log that is shown only when it fails.
 play:

@@ -71,6 +71,7 @@ void render_cells(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, P
 // changed shape or flipped, and the blinking cells when the glyphs' blink flipped.
 pc::CellSet changed_cells(const pc::Frame& before, Phase before_phase, const pc::Frame& after, Phase after_phase);
 
+// The PNG files, built where libpng is (VRBOL_VGA_PNG is then defined).
 // Writes `frame` as an RGB PNG of (720*scale)x(400*scale) pixels, in the on phase of both
 // blinks (set bit 5 of the frame's cursor shape to leave the cursor out). Throws
 // std::invalid_argument for a scale below 1 and std::runtime_error when the file cannot be

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "pc/virtual_clock.h"
 
@@ -22,6 +23,15 @@ constexpr auto stuck_after = std::chrono::seconds(10);
 HeadlessHost::HeadlessHost(ReplayScript script, pc::PointingDevice device,
                            ScreenWriter screen_writer)
     : script_(std::move(script)), device_(device), screen_writer_(std::move(screen_writer)) {
+  // Where no thread can start (a build for the browser has none), the replay runs
+  // unwatched and whoever runs it keeps the time.
+  try {
+    start_watchdog();
+  } catch (const std::system_error&) {
+  }
+}
+
+void HeadlessHost::start_watchdog() {
   watchdog_ = std::thread([this] {
     std::uint64_t seen = polls_.load();
     auto last_change = std::chrono::steady_clock::now();
@@ -46,7 +56,7 @@ HeadlessHost::~HeadlessHost() {
     finished_ = true;
   }
   watchdog_wake_.notify_one();
-  watchdog_.join();
+  if (watchdog_.joinable()) watchdog_.join();
 }
 
 void HeadlessHost::run_due(pc::InputSink& sink) {

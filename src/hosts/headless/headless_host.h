@@ -35,6 +35,7 @@ class HeadlessHost : public pc::Host {
   std::int64_t clock_us() const { return clock_us_; }
 
  private:
+  void start_watchdog();
   void advance(pc::InputSink& sink, std::int64_t us);
   void run_due(pc::InputSink& sink);
 

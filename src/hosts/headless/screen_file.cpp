@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "hosts/headless/screen_dump.h"
-#ifdef VRBOL_HAVE_VGA
+#ifdef VRBOL_VGA_PNG
 #include "vga/vga.h"
 #endif
 
@@ -15,7 +15,7 @@ namespace hosts {
 std::string cannot_write(const std::string& file) { return "cannot write " + file + ": " + std::strerror(errno); }
 
 void write_screen(const pc::Frame& frame, const std::string& file) {
-#ifdef VRBOL_HAVE_VGA
+#ifdef VRBOL_VGA_PNG
   if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) {
     vga::write_png(file, frame, 1);
     return;

@@ -15,6 +15,8 @@ namespace platform {
 
 namespace {
 
+bool (*commit_store)() = nullptr;
+
 pc::WriteFailure failure_of(int error_number) {
   switch (error_number) {
     case ENOSPC:
@@ -135,7 +137,10 @@ class PosixFileWriter final : public pc::FileWriter {
     if (::close(fd_) != 0) fail(errno);
     fd_ = -1;
     if (failure_ == pc::WriteFailure::none) {
-      if (::rename(temporary_.c_str(), target_.c_str()) == 0) return sync_directory(directory_) || fail(errno);
+      if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
+        if (!sync_directory(directory_)) return fail(errno);
+        return !commit_store || commit_store() || fail(EIO);
+      }
       fail(errno);
     }
     ::unlink(temporary_.c_str());
@@ -156,6 +161,8 @@ class PosixFileWriter final : public pc::FileWriter {
 };
 
 }  // namespace
+
+void set_commit_store(bool (*store)()) { commit_store = store; }
 
 PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories) {
   for (const std::filesystem::path& directory : directories) directories_.push_back(directory.string());

@@ -1,0 +1,152 @@
+#include "hosts/browser/browser_host.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "hosts/browser/page.h"
+#include "platform/posix/posix_storage.h"
+#include "text/codepage.h"
+#include "vga/vga.h"
+
+namespace hosts {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// With nothing on the screen that blinks, a wait still ends now and then.
+constexpr int longest_wait_ms = 500;
+
+// The screen's characters as text, for the page (and the page's tests) to read.
+std::string screen_text(const pc::Frame& frame) {
+  std::string text;
+  for (int row = 0; row < pc::screen_rows; ++row) {
+    for (int column = 0; column < pc::screen_columns; ++column)
+      text::append_utf8(text, text::glyph(frame.font, frame.character(column, row)));
+    text += '\n';
+  }
+  return text;
+}
+
+// 0xAARRGGBB as the canvas wants its bytes: red, green, blue, alpha.
+constexpr std::uint32_t canvas_order(vga::Argb argb) {
+  return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+}
+
+class BrowserHost final : public pc::Host {
+ public:
+  BrowserHost() {
+    // Emscripten starts with a umask that masks every permission, so saves would be made
+    // unreadable; a browser has no login to set the usual one.
+    ::umask(022);
+    platform::set_commit_store(browser::store_files);
+  }
+  ~BrowserHost() override { platform::set_commit_store(nullptr); }
+
+  pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
+
+  void poll(pc::InputSink& sink) override {
+    take_events(sink);
+    follow_blink();
+  }
+
+  void present(const pc::Frame& frame) override {
+    frame_ = frame;
+    blinking_ = vga::blinking(frame_);
+    text_ = screen_text(frame_);
+    show();
+  }
+
+  void wait(pc::InputSink& sink, bool) override {
+    if (!take_events(sink)) {
+      browser::sleep_until_input(wait_ms(longest_wait_ms));
+      take_events(sink);
+    }
+    follow_blink();
+  }
+
+  void delay(pc::InputSink& sink, int milliseconds) override {
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    take_events(sink);
+    for (Clock::time_point now; (now = Clock::now()) < end;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+      browser::sleep_until_input(wait_ms(static_cast<int>(left)));
+      take_events(sink);
+      follow_blink();
+    }
+  }
+
+  void tone(int hz) override { browser::tone(hz); }
+  void silence() override { browser::silence(); }
+
+  // The page keeps the last screen and says that the game has ended.
+  void finish(pc::Ending, const pc::Frame& last_frame) override {
+    browser::silence();
+    present(last_frame);
+    browser::game_ended();
+  }
+
+ private:
+  // Hands over everything the page has queued; true if there was any.
+  bool take_events(pc::InputSink& sink) {
+    bool input = false;
+    for (browser::PageEvent event; (event = browser::next_event()).kind != browser::EventKind::none;) {
+      input = true;
+      switch (event.kind) {
+        case browser::EventKind::pointer: sink.pointer_moved(event.a, event.b); break;
+        case browser::EventKind::buttons: sink.buttons_changed(static_cast<std::uint16_t>(event.a)); break;
+        case browser::EventKind::key:
+          sink.key_pressed(static_cast<pc::Key>(event.a), static_cast<unsigned>(event.b));
+          break;
+        case browser::EventKind::character:
+          sink.character_typed(static_cast<char32_t>(event.a), static_cast<unsigned>(event.b));
+          break;
+        case browser::EventKind::none: break;
+      }
+    }
+    return input;
+  }
+
+  std::int64_t elapsed_us() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_).count();
+  }
+
+  // How long a wait may sleep: at most `limit`, and no longer than the next flip of what
+  // blinks on the screen.
+  int wait_ms(int limit) const {
+    const std::int64_t now = elapsed_us();
+    const std::int64_t next = vga::next_phase_change(now, blinking_);
+    if (next < 0) return limit;
+    return static_cast<int>(std::clamp<std::int64_t>((next - now + 999) / 1000, 1, limit));
+  }
+
+  void follow_blink() {
+    if (!blinking_.any()) return;
+    const vga::Phase phase = vga::phase_at(elapsed_us());
+    if (phase.blink_on != shown_phase_.blink_on || phase.cursor_on != shown_phase_.cursor_on) show();
+  }
+
+  void show() {
+    shown_phase_ = vga::phase_at(elapsed_us());
+    vga::render(frame_, pixels_, shown_phase_);
+    for (vga::Argb& pixel : pixels_) pixel = canvas_order(pixel);
+    browser::paint(pixels_.data(), text_);
+  }
+
+  Clock::time_point started_ = Clock::now();
+  pc::Frame frame_;
+  std::string text_;
+  vga::Blinking blinking_;
+  vga::Phase shown_phase_;
+  std::array<vga::Argb, vga::pixel_count> pixels_{};
+};
+
+}  // namespace
+
+std::unique_ptr<pc::Host> make_browser_host() { return std::make_unique<BrowserHost>(); }
+
+}  // namespace hosts

@@ -1,0 +1,49 @@
+#include "hosts/browser/page.h"
+
+#include <emscripten.h>
+
+namespace hosts::browser {
+
+namespace {
+
+EM_JS(int, take_event, (int* a, int* b), {
+  const event = Module.vrbol.input.shift();
+  if (!event) return 0;
+  HEAP32[a >> 2] = event[1];
+  HEAP32[b >> 2] = event[2];
+  return event[0];
+});
+
+EM_ASYNC_JS(void, sleep_for_input, (int milliseconds), {
+  await Module.vrbol.sleep(milliseconds);
+});
+
+EM_JS(void, put_picture, (const std::uint32_t* rgba, const char* text), {
+  Module.vrbol.paint(HEAPU8.slice(rgba, rgba + 720 * 400 * 4), UTF8ToString(text));
+});
+
+EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
+EM_JS(void, stop_tone, (), { Module.vrbol.tone(0); });
+
+EM_ASYNC_JS(int, store_in_browser, (), {
+  return await Module.vrbol.store();
+});
+
+EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
+
+}  // namespace
+
+PageEvent next_event() {
+  PageEvent event;
+  event.kind = static_cast<EventKind>(take_event(&event.a, &event.b));
+  return event;
+}
+
+void sleep_until_input(int milliseconds) { sleep_for_input(milliseconds); }
+void paint(const std::uint32_t* rgba, const std::string& text) { put_picture(rgba, text.c_str()); }
+void tone(int hz) { start_tone(hz); }
+void silence() { stop_tone(); }
+bool store_files() { return store_in_browser() != 0; }
+void game_ended() { say_ended(); }
+
+}  // namespace hosts::browser

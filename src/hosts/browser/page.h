@@ -1,0 +1,34 @@
+// What the host asks of its page (module.js): the C++ side of a small bridge to JavaScript.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hosts::browser {
+
+// Input the page has queued, one event at a time, in the order it came.
+enum class EventKind { none, pointer, buttons, key, character };
+struct PageEvent {
+  EventKind kind = EventKind::none;
+  int a = 0, b = 0;  // pointer: x, y in the driver's pixels; buttons: the mask; key and
+                     // character: the pc::Key or code point, then the modifiers
+};
+PageEvent next_event();
+
+// Yields to the browser until the page queues input or `milliseconds` pass.
+void sleep_until_input(int milliseconds);
+
+// Paints 720x400 pixels, each four bytes red, green, blue, alpha, into the canvas; the
+// screen's text (UTF-8, rows ended by newlines) is kept for the page to read.
+void paint(const std::uint32_t* rgba, const std::string& text);
+
+void tone(int hz);
+void silence();
+
+// Stores the player's directory in IndexedDB; true once the browser says it is stored.
+bool store_files();
+
+// The game has ended; the page says so.
+void game_ended();
+
+}  // namespace hosts::browser

@@ -1,0 +1,127 @@
+// The page's side of the browser host, run inside the game's module before it starts.
+// The host takes queued input (Module.vrbol.input), sleeps on a promise that input cuts
+// short, paints, sounds the speaker and stores the player's directory in IndexedDB.
+Module.vrbol = (() => {
+  // The host's event kinds (page.h) and the named keys in the order of pc::Key.
+  const POINTER = 1, BUTTONS = 2, KEY = 3, CHARACTER = 4;
+  const KEYS = ['Escape', 'Enter', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
+                'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
+                'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'];
+  const SHIFT = 1, CTRL = 2, ALT = 4;
+  // Where saves go: XDG_DATA_HOME/vrbol is the player's directory, kept in IndexedDB.
+  const DATA = '/data', SAVES = DATA + '/vrbol';
+
+  const input = [];
+  let wake = null;
+  const queue = (kind, a, b) => {
+    input.push([kind, a, b]);
+    if (wake) wake();
+  };
+
+  const sleep = (milliseconds) => new Promise((resolve) => {
+    if (input.length) return resolve();
+    const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
+    wake = () => { clearTimeout(timer); wake = null; resolve(); };
+  });
+
+  // The speaker: a square wave, started only after a gesture of the player's (browsers
+  // refuse sound before one); a tone asked for earlier sounds from the first gesture on.
+  let audio = null, oscillator = null, hz = 0;
+  const sound = () => {
+    if (!audio) return;
+    if (oscillator) { oscillator.stop(); oscillator = null; }
+    if (hz <= 0) return;
+    oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hz;
+    const gain = audio.createGain();
+    gain.gain.value = 0.05;
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start();
+  };
+  const tone = (frequency) => { hz = frequency; sound(); };
+  const gesture = () => {
+    if (audio) return;
+    audio = new AudioContext();
+    sound();
+  };
+
+  let modifiers = 0;
+  const modifiersOf = (e) => (e.shiftKey ? SHIFT : 0) | (e.ctrlKey ? CTRL : 0) | (e.altKey ? ALT : 0);
+  const onKey = (e) => {
+    gesture();
+    const held = modifiersOf(e);
+    const named = KEYS.indexOf(e.key);
+    // AltGr reads as Ctrl+Alt and brings text; Ctrl with a letter is a control key.
+    const text = [...e.key].length === 1 ? e.key.codePointAt(0) : null;
+    if (named >= 0) queue(KEY, named, held);
+    else if (text !== null && (held & CTRL) && !(held & ALT) && /[a-z]/i.test(e.key))
+      queue(CHARACTER, e.key.toLowerCase().codePointAt(0), CTRL);
+    else if (text !== null) queue(CHARACTER, text, held & ~(CTRL | ALT));
+    else return;
+    e.preventDefault();
+  };
+
+  // The canvas shows 720x400 pixels at 4:3; the driver counts 640x200.
+  let buttons = 0;
+  const BUTTON_BITS = [1, 4, 2];  // the DOM's left, middle, right
+  const pointer = (canvas, e) => {
+    const box = canvas.getBoundingClientRect();
+    queue(POINTER, Math.floor((e.clientX - box.left) / box.width * 640),
+          Math.floor((e.clientY - box.top) / box.height * 200));
+  };
+  const listen = (canvas) => {
+    canvas.tabIndex = 0;
+    canvas.addEventListener('keydown', onKey);
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    canvas.addEventListener('mousemove', (e) => pointer(canvas, e));
+    const press = (e, down) => {
+      const bit = BUTTON_BITS[e.button] || 0;
+      const now = down ? buttons | bit : buttons & ~bit;
+      pointer(canvas, e);
+      if (now !== buttons) queue(BUTTONS, buttons = now, 0);
+      e.preventDefault();
+    };
+    canvas.addEventListener('mousedown', (e) => { gesture(); canvas.focus(); press(e, true); });
+    window.addEventListener('mouseup', (e) => press(e, false));
+    canvas.focus();
+  };
+
+  let context = null;
+  const paint = (rgba, text) => {
+    Module.screenText = text;
+    const canvas = Module.canvas;
+    if (!canvas) return;
+    context = context || canvas.getContext('2d');
+    context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), 720, 400), 0, 0);
+    if (Module.onPicture) Module.onPicture();
+  };
+
+  // The player's directory is read from IndexedDB before the game starts.
+  const mountSaves = () => {
+    ENV.XDG_DATA_HOME = DATA;
+    FS.mkdirTree(SAVES);
+    if (typeof window === 'undefined') return;  // under node, the test's own directories
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('saves');
+    FS.syncfs(true, (error) => {
+      if (error) console.error('vrbol: the saves could not be read from the browser:', error);
+      FS.mkdirTree(SAVES);
+      removeRunDependency('saves');
+    });
+    if (Module.canvas) listen(Module.canvas);
+  };
+  Module.preRun = [].concat(Module.preRun || [], mountSaves);
+
+  const store = () => new Promise((resolve) => {
+    if (typeof window === 'undefined') return resolve(1);
+    FS.syncfs(false, (error) => {
+      if (error) console.error('vrbol: the save could not be stored in the browser:', error);
+      resolve(error ? 0 : 1);
+    });
+  });
+
+  const ended = () => { if (Module.onEnded) Module.onEnded(); };
+
+  return { input, sleep, paint, tone, store, ended, gesture, SAVES };
+})();

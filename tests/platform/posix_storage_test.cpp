@@ -197,3 +197,29 @@ TEST_F(PosixStorageTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
 }
 
 }  // namespace
+
+// Where the platform stores committed files elsewhere (a browser), a commit is done only
+// when that step is, and a failed one is a failed commit; the store runs after the rename.
+TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
+  static fs::path target;
+  static bool renamed_when_stored, result;
+  target = own / "vrbol1.sav";
+  for (const bool stores : {true, false}) {
+    SCOPED_TRACE(stores);
+    renamed_when_stored = false;
+    result = stores;
+    platform::set_commit_store([] {
+      renamed_when_stored = fs::exists(target);
+      return result;
+    });
+    pc::DosFiles files = files_in({own});
+    auto writer = files.create("vrbol1.sav");
+    ASSERT_TRUE(writer);
+    writer->write("new");
+    EXPECT_EQ(writer->commit(), stores);
+    EXPECT_EQ(writer->failure(), stores ? pc::WriteFailure::none : pc::WriteFailure::other);
+    EXPECT_TRUE(renamed_when_stored);
+    platform::set_commit_store(nullptr);
+    fs::remove(target);
+  }
+}

@@ -1,0 +1,60 @@
+// The page's cost at rest: the browser's CPU, every one of its processes together, while
+// the game idles in the street, and the time from loading the page to its first picture.
+//   NODE_PATH=tests/web/node_modules node bench/web/idle_cpu.js build-web/site [SECONDS]
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2]);
+const seconds = Number(process.argv[3] || 20);
+const server = http.createServer((request, response) => {
+  const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html');
+  fs.readFile(path.join(site, path.normalize(name)), (error, bytes) => {
+    if (error) { response.writeHead(404); return response.end(); }
+    if (name.endsWith('.wasm')) response.setHeader('Content-Type', 'application/wasm');
+    response.end(bytes);
+  });
+});
+
+// Clock ticks used by a process and all its descendants.
+const ticks = (root) => {
+  let sum = 0;
+  const children = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      children.set(Number(pid), { parent: Number(fields[1]), used: Number(fields[11]) + Number(fields[12]) });
+    } catch { /* gone */ }
+  }
+  const add = (pid) => {
+    sum += children.get(pid)?.used || 0;
+    for (const [child, c] of children) if (c.parent === pid) add(child);
+  };
+  add(root);
+  return sum;
+};
+
+(async () => {
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                           headless: true, args: ['--no-sandbox', '--disable-gpu'] });
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 820 });
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.waitForFunction(() => window.vrbolFirstPicture !== undefined);
+  const first = await page.evaluate(() => window.vrbolFirstPicture);
+  const box = await (await page.$('#game')).boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right', delay: 40 });
+  await page.waitForFunction(() => (window.vrbol.screenText || '').split('\n')[24].includes('Load'));
+  await new Promise((r) => setTimeout(r, 2000));
+  const pid = browser.process().pid;
+  const before = ticks(pid);
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const used = (ticks(pid) - before) / 100;  // USER_HZ
+  console.log(`first picture: ${Math.round(first)} ms after the page started loading`);
+  console.log(`idle in the street: ${(100 * used / seconds).toFixed(2)} % of a core over ${seconds} s`);
+  await browser.close();
+  server.close();
+})();

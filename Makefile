@@ -63,12 +63,13 @@ fuzz: fuzz-build
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/campaign.sh $(FUZZ_BUILD)
 
 # The page: the native build runs the build's own programs for the web build. Emscripten's
-# optimiser needs Debian's acorn, which a node from elsewhere does not look for.
+# optimiser needs Debian's acorn, which a node from elsewhere does not look for. The machine's
+# pkg-config modules are the machine's: the web build sees none of them.
 web:
 	@bash scripts/install-deps web
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon
-	@emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) \
+	@PKG_CONFIG_LIBDIR= PKG_CONFIG_PATH= emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) \
 	  -DVRBOL_TERMINAL=OFF -DVRBOL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS) --target site
 	@echo "The page is in $(WEB)/site/ (make serve-web)"

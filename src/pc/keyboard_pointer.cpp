@@ -27,8 +27,16 @@ text::Bytes trimmed(text::Bytes line) {
 }  // namespace
 
 void Machine::set_targets(std::span<const Cell> targets) {
+  target_source_ = nullptr;
   target_count_ = std::min(targets.size(), targets_.size());
   std::copy_n(targets.begin(), target_count_, targets_.begin());
+  ++targets_version_;
+}
+
+void Machine::set_target_source(TargetSource source) {
+  target_source_ = std::move(source);
+  target_count_ = 0;
+  ++targets_version_;
 }
 
 bool Machine::keyboard_points() const { return mouse_.answering() && mouse_reads_since_key_look_ >= 2; }
@@ -65,6 +73,7 @@ void Machine::click_by_key(std::uint16_t button) {
 // The next target after the one the pointer is on (or before it); from anywhere else, the
 // first (or the last).
 void Machine::point_at_target(int direction) {
+  if (target_source_) target_count_ = std::min(target_source_(targets_), targets_.size());
   if (target_count_ == 0) return;
   const Cell here{mouse_.pointer_x() / mouse_pixels_per_cell, mouse_.pointer_y() / mouse_pixels_per_cell};
   const auto count = static_cast<int>(target_count_);

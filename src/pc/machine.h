@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -80,6 +81,12 @@ class Machine : private InputSink {
   // The cells Tab and Shift+Tab put the pointer on, in order, until the game publishes
   // others; the game publishes them for the screen it polls.
   void set_targets(std::span<const Cell> targets);
+  // Targets that depend on what the game holds (a room's hotspots that exist now): worked
+  // out only when a key asks for them, so a polling pass pays nothing for them.
+  using TargetSource = std::function<std::size_t(std::span<Cell, max_targets> into)>;
+  void set_target_source(TargetSource source);
+  // Counts the targets published, so a publisher can tell its own still stand.
+  std::uint64_t targets_version() const { return targets_version_; }
   void set_text_sink(TextSink* sink) { text_sink_ = sink; }
   // A text the game shows, for the sink: blanks around it trimmed, a line with nothing to
   // read (a blank band, the bare "&" of an empty hand) and the status line written again
@@ -146,6 +153,8 @@ class Machine : private InputSink {
   int mouse_reads_since_key_look_ = 0;  // since the game last tested or read the keyboard
   std::array<Cell, max_targets> targets_{};
   std::size_t target_count_ = 0;
+  TargetSource target_source_;
+  std::uint64_t targets_version_ = 0;
   TextSink* text_sink_ = nullptr;
   text::PString last_label_;
   std::vector<text::PString> last_texts_;  // the last kept_texts lines said, oldest first

@@ -148,10 +148,11 @@ Next run_first_group_room(const Room& room, Game& game) {
   MouseState& m = game.mouse;
   std::uint8_t& nothing_done = game.nothing_done;
   RoomContext ctx{state, m, result, nothing_done};
+  RoomTargetPublisher targets;
   for (;;) {
     if (!enter(room, state, result)) halt_game();
     for (;;) {
-      publish_room_targets(room, state);
+      targets.publish(room, state);
       mouse::mouse_read(m);
       if (room.uses_nothing_done) nothing_done = 1;
       screen::park_cursor();
@@ -193,9 +194,10 @@ void run_second_group_room(const Room& room, state::GameState& state, std::int16
   MouseState m;
   std::uint8_t unused_flag = 0;
   RoomContext ctx{state, m, result, unused_flag};
+  RoomTargetPublisher targets;
   if (!enter(room, state, result)) return;
   for (;;) {
-    publish_room_targets(room, state);
+    targets.publish(room, state);
     mouse::mouse_read(m);
     screen::park_cursor();
     if (m.row == 24 && second_group_bottom_row(room, m, state, result)) return;

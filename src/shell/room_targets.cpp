@@ -1,5 +1,7 @@
 #include "shell/room_targets.h"
 
+#include <algorithm>
+
 #include <optional>
 
 #include "pc/machine.h"
@@ -51,10 +53,17 @@ std::size_t room_targets(const Room& room, const state::GameState& state, RoomTa
   return count;
 }
 
-void publish_room_targets(const Room& room, const state::GameState& state) {
-  RoomTargets targets;
-  const std::size_t count = room_targets(room, state, targets);
-  pc::machine().set_targets(std::span(targets).first(count));
+void RoomTargetPublisher::publish(const Room& room, const state::GameState& state) {
+  pc::Machine& machine = pc::machine();
+  if (room_ == &room && version_ == machine.targets_version()) return;
+  machine.set_target_source([&room, &state](std::span<pc::Cell, pc::max_targets> into) {
+    RoomTargets targets;
+    const std::size_t count = room_targets(room, state, targets);
+    std::copy_n(targets.begin(), count, into.begin());
+    return count;
+  });
+  room_ = &room;
+  version_ = machine.targets_version();
 }
 
 }  // namespace shell

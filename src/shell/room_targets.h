@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "pc/accessibility.h"
@@ -17,7 +18,16 @@ using RoomTargets = std::array<pc::Cell, pc::max_targets>;
 // status line names it; a hotspot wholly covered by those before it has none.
 std::size_t room_targets(const Room& room, const state::GameState& state, RoomTargets& targets);
 
-// Publishes them to the machine.
-void publish_room_targets(const Room& room, const state::GameState& state);
+// Publishes a room's targets to the machine on each pass of its loop, as a source the
+// machine asks when a key wants them (they change with the state). A pass publishes again
+// only when another screen (the menu bar, the inventory) published its own meanwhile.
+class RoomTargetPublisher {
+ public:
+  void publish(const Room& room, const state::GameState& state);
+
+ private:
+  const Room* room_ = nullptr;
+  std::uint64_t version_ = 0;  // the machine's targets when this last published them
+};
 
 }  // namespace shell

@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace pc {
 
@@ -29,10 +27,5 @@ struct KeyBytes {
 KeyBytes dos_key(Key key, unsigned modifiers);
 // A character of text; with Ctrl alone a letter is its control byte (Ctrl+A is 1).
 KeyBytes dos_character(char32_t c, unsigned modifiers);
-
-// The key of a replay script's name ("ESC", "F1", "PGDN", ...), if it is one.
-std::optional<Key> key_named(std::string_view name);
-// The replay script's name of a key; empty for one DOS gives the game nothing for.
-std::string_view key_name(Key key);
 
 }  // namespace pc

@@ -1,4 +1,4 @@
-#include "pc/session_recorder.h"
+#include "replay/session_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ std::vector<std::string> commands(const std::string& text) {
 struct Recorder : testing::Test {
   ScriptedInner inner;
   std::ostringstream out;
-  pc::SessionRecorder recorder{inner, out, 3'600'000'000LL, {}};
+  replay::SessionRecorder recorder{inner, out, 3'600'000'000LL, {}};
   Machine machine;
 };
 
@@ -89,7 +89,7 @@ TEST_F(Recorder, APressOffTheScreenIsLeftOutUntilLetGo) {
 
 TEST_F(Recorder, TheMarkKeyMarksAndNeverReachesTheGame) {
   inner.next = [](pc::InputSink& s) {
-    s.key_pressed(pc::SessionRecorder::mark_key, pc::SessionRecorder::mark_modifiers);
+    s.key_pressed(replay::SessionRecorder::mark_key, replay::SessionRecorder::mark_modifiers);
     s.key_pressed(pc::Key::f11, 0);  // DOS gives nothing for it
   };
   recorder.poll(machine);

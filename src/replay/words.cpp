@@ -1,0 +1,92 @@
+#include "replay/words.h"
+
+#include <array>
+
+namespace replay {
+
+namespace {
+
+using pc::Key;
+
+constexpr std::pair<std::string_view, Key> names[] = {
+    {"ESC", Key::escape}, {"ENTER", Key::enter}, {"BACKSPACE", Key::backspace}, {"TAB", Key::tab},
+    {"UP", Key::up},      {"DOWN", Key::down},   {"LEFT", Key::left},           {"RIGHT", Key::right},
+    {"HOME", Key::home},  {"END", Key::end},     {"PGUP", Key::page_up},        {"PGDN", Key::page_down},
+    {"INS", Key::insert}, {"DEL", Key::del},     {"F1", Key::f1},               {"F2", Key::f2},
+    {"F3", Key::f3},      {"F4", Key::f4},       {"F5", Key::f5},               {"F6", Key::f6},
+    {"F7", Key::f7},      {"F8", Key::f8},       {"F9", Key::f9},               {"F10", Key::f10},
+};
+
+constexpr std::pair<std::string_view, unsigned> prefixes[] = {{"Shift+", pc::shift}, {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}};
+
+constexpr std::pair<std::string_view, std::uint16_t> button_words[] = {
+    {"left", pc::left_button}, {"right", pc::right_button}, {"both", pc::left_button | pc::right_button},
+    {"middle", pc::middle_button}};
+
+constexpr std::pair<std::string_view, pc::PointingDevice> devices[] = {
+    {"present", pc::PointingDevice::driver}, {"fallback", pc::PointingDevice::needs_driver},
+    {"none", pc::PointingDevice::none}};
+
+}  // namespace
+
+std::span<const std::pair<std::string_view, Key>> key_names() { return names; }
+
+std::optional<Key> key_named(std::string_view name) {
+  for (const auto& [n, key] : names)
+    if (n == name) return key;
+  return std::nullopt;
+}
+
+std::string_view key_name(Key key) {
+  for (const auto& [n, k] : names)
+    if (k == key) return n;
+  return {};
+}
+
+std::string modifier_prefix(unsigned modifiers) {
+  std::string prefix;
+  for (const auto& [p, bit] : prefixes)
+    if (modifiers & bit) prefix += p;
+  return prefix;
+}
+
+unsigned take_modifiers(std::string& word) {
+  unsigned modifiers = 0;
+  for (bool more = true; more && word.size() > 1;) {
+    more = false;
+    for (const auto& [prefix, bit] : prefixes)
+      if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
+        modifiers |= bit;
+        word.erase(0, prefix.size());
+        more = true;
+      }
+  }
+  return modifiers;
+}
+
+std::optional<std::uint16_t> buttons_named(std::string_view word) {
+  for (const auto& [w, buttons] : button_words)
+    if (w == word) return buttons;
+  if (word.size() == 1 && word[0] >= '1' && word[0] <= '7') return static_cast<std::uint16_t>(word[0] - '0');
+  return std::nullopt;
+}
+
+std::string button_word(std::uint16_t buttons) {
+  for (const auto& [w, b] : button_words)
+    if (b == buttons) return std::string(w);
+  return std::to_string(buttons);
+}
+
+std::optional<pc::PointingDevice> device_named(std::string_view word) {
+  for (const auto& [w, device] : devices)
+    if (w == word) return device;
+  return std::nullopt;
+}
+
+std::string_view device_name(pc::PointingDevice device) {
+  for (const auto& [w, d] : devices)
+    if (d == device) return w;
+  return "present";
+}
+
+}  // namespace replay

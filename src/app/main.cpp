@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     } catch (const platform::NoGameDirectory& e) {
       throw app::UsageError{e.what()};
     }
+    if (options.host->storage) storage = options.host->storage(std::move(storage));
     if (const auto file = options.common_option("--record")) recording.emplace(*file);
     // The service may take a while to start; a replay's clock must not see it.
     if (options.common_option("--speak")) {

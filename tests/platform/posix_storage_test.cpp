@@ -8,6 +8,7 @@
 
 #include "pc/dos_files.h"
 #include "platform/posix/posix_storage.h"
+#include "platform/web/page_storage.h"
 
 // Every fsync of a directory, with what its file `watched` held at that moment.
 namespace {
@@ -198,9 +199,9 @@ TEST_F(PosixStorageTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
 
 }  // namespace
 
-// Where the platform stores committed files elsewhere (a browser), a commit is done only
-// when that step is, and a failed one is a failed commit; the store runs after the rename.
-TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
+// On the page, files are stored in the browser after the commit: a commit is done only when
+// that step is, and a failed one is a failed commit; the store runs after the rename.
+TEST_F(PosixStorageTest, OnThePageACommitWaitsForTheBrowsersStoreAndFailsWithIt) {
   static fs::path target;
   static bool renamed_when_stored, result;
   target = own / "vrbol1.sav";
@@ -208,18 +209,16 @@ TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
     SCOPED_TRACE(stores);
     renamed_when_stored = false;
     result = stores;
-    platform::set_commit_store([] {
+    pc::DosFiles files(platform::page_storage(platform::posix_storage({own}), [] {
       renamed_when_stored = fs::exists(target);
       return result;
-    });
-    pc::DosFiles files = files_in({own});
+    }));
     auto writer = files.create("vrbol1.sav");
     ASSERT_TRUE(writer);
     writer->write("new");
     EXPECT_EQ(writer->commit(), stores);
     EXPECT_EQ(writer->failure(), stores ? pc::WriteFailure::none : pc::WriteFailure::other);
     EXPECT_TRUE(renamed_when_stored);
-    platform::set_commit_store(nullptr);
     fs::remove(target);
   }
 }

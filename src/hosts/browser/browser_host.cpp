@@ -8,7 +8,6 @@
 #include <string>
 
 #include "hosts/browser/page.h"
-#include "platform/posix/posix_storage.h"
 #include "text/codepage.h"
 #include "vga/vga.h"
 
@@ -43,9 +42,7 @@ class BrowserHost final : public pc::Host {
     // Emscripten starts with a umask that masks every permission, so saves would be made
     // unreadable; a browser has no login to set the usual one.
     ::umask(022);
-    platform::set_commit_store(browser::store_files);
   }
-  ~BrowserHost() override { platform::set_commit_store(nullptr); }
 
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
 

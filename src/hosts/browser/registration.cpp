@@ -1,12 +1,19 @@
 // The browser host on the command line: the page starts the game without a flag.
 #include "hosts/browser/browser_host.h"
+#include "hosts/browser/page.h"
 #include "hosts/registry/registry.h"
+#include "platform/web/page_storage.h"
 
 namespace hosts {
 
 namespace {
 
 std::unique_ptr<pc::Host> make_browser_play(const HostArguments&) { return make_browser_host(); }
+
+// A save is done when the browser has it, not when it is in the page's memory.
+std::unique_ptr<pc::Storage> browser_storage(std::unique_ptr<pc::Storage> files) {
+  return platform::page_storage(std::move(files), browser::store_files);
+}
 
 const bool registered = register_host({
     .flag = "",
@@ -16,6 +23,7 @@ const bool registered = register_host({
     .scripted = false,
     .order = 10,
     .make = make_browser_play,
+    .storage = browser_storage,
 });
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace platform {
 
 namespace {
 
-bool (*commit_store)() = nullptr;
-
 pc::WriteFailure failure_of(int error_number) {
   switch (error_number) {
     case ENOSPC:
@@ -139,7 +137,7 @@ class PosixFileWriter final : public pc::FileWriter {
     if (failure_ == pc::WriteFailure::none) {
       if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
         if (!sync_directory(directory_)) return fail(errno);
-        return !commit_store || commit_store() || fail(EIO);
+        return true;
       }
       fail(errno);
     }
@@ -161,8 +159,6 @@ class PosixFileWriter final : public pc::FileWriter {
 };
 
 }  // namespace
-
-void set_commit_store(bool (*store)()) { commit_store = store; }
 
 PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories) {
   for (const std::filesystem::path& directory : directories) directories_.push_back(directory.string());

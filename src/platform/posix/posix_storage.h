@@ -10,11 +10,6 @@
 
 namespace platform {
 
-// A platform that keeps its files in memory and stores them elsewhere on request (a
-// browser's IndexedDB under emscripten) names the step that stores them; a commit is done
-// only once that step has succeeded. Without one, a commit ends at the synced directory.
-void set_commit_store(bool (*store)());
-
 class PosixStorage final : public pc::Storage {
  public:
   // directories[0] is the game directory, where files are created; the others are read-only.

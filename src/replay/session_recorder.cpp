@@ -5,7 +5,7 @@
 
 #include "replay/virtual_clock.h"
 #include "replay/writer.h"
-#include "text/codepage.h"
+#include "pc/screen_text.h"
 
 namespace replay {
 
@@ -195,12 +195,7 @@ void SessionRecorder::write_mark() {
   ++marks_;
   const Frame frame = game_->current_frame();
   line("# mark " + std::to_string(marks_) + ": the screen here was");
-  for (int row = 0; row < screen_rows; ++row) {
-    std::string text = "#| ";
-    for (int column = 0; column < screen_columns; ++column)
-      text::append_utf8(text, text::kamenicky_glyphs[frame.character(column, row)]);
-    line(text);
-  }
+  for (int row = 0; row < screen_rows; ++row) line("#| " + pc::row_text(frame, row, text::Font::Czech));
   Input none{Input::Kind::mark};
   write_input(none);
   ScriptCommand screen;

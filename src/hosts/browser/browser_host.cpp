@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "hosts/browser/page.h"
-#include "text/codepage.h"
+#include "replay/words.h"
+#include "pc/screen_text.h"
 #include "vga/vga.h"
 
 namespace hosts {
@@ -19,17 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 // With nothing on the screen that blinks, a wait still ends now and then.
 constexpr int longest_wait_ms = 500;
-
-// The screen's characters as text, for the page (and the page's tests) to read.
-std::string screen_text(const pc::Frame& frame) {
-  std::string text;
-  for (int row = 0; row < pc::screen_rows; ++row) {
-    for (int column = 0; column < pc::screen_columns; ++column)
-      text::append_utf8(text, text::glyph(frame.font, frame.character(column, row)));
-    text += '\n';
-  }
-  return text;
-}
 
 // 0xAARRGGBB as the canvas wants its bytes: red, green, blue, alpha.
 constexpr std::uint32_t canvas_order(vga::Argb argb) {
@@ -54,7 +45,7 @@ class BrowserHost final : public pc::Host {
   void present(const pc::Frame& frame) override {
     frame_ = frame;
     blinking_ = vga::blinking(frame_);
-    text_ = screen_text(frame_);
+    text_ = pc::screen_text(frame_, frame_.font);  // for the page (and its tests) to read
     show();
   }
 
@@ -97,7 +88,8 @@ class BrowserHost final : public pc::Host {
         case browser::EventKind::pointer: sink.pointer_moved(event.a, event.b); break;
         case browser::EventKind::buttons: sink.buttons_changed(static_cast<std::uint16_t>(event.a)); break;
         case browser::EventKind::key:
-          sink.key_pressed(static_cast<pc::Key>(event.a), static_cast<unsigned>(event.b));
+          if (const std::optional<pc::Key> key = replay::key_named(event.key.data()))
+            sink.key_pressed(*key, static_cast<unsigned>(event.b));
           break;
         case browser::EventKind::character:
           sink.character_typed(static_cast<char32_t>(event.a), static_cast<unsigned>(event.b));
@@ -131,7 +123,7 @@ class BrowserHost final : public pc::Host {
     shown_phase_ = vga::phase_at(elapsed_us());
     vga::render(frame_, pixels_, shown_phase_);
     for (vga::Argb& pixel : pixels_) pixel = canvas_order(pixel);
-    browser::paint(pixels_.data(), text_);
+    browser::paint(pixels_.data(), vga::width, vga::height, text_);
   }
 
   Clock::time_point started_ = Clock::now();

@@ -2,15 +2,26 @@
 
 #include <emscripten.h>
 
+#include "pc/frame.h"
+
 namespace hosts::browser {
 
 namespace {
 
-EM_JS(int, take_event, (int* a, int* b), {
+// A pointer comes as a fraction of the canvas, a key by its name.
+EM_JS(int, take_event, (int* a, int* b, char* name, int name_size, int width, int height), {
   const event = Module.vrbol.input.shift();
   if (!event) return 0;
-  HEAP32[a >> 2] = event[1];
-  HEAP32[b >> 2] = event[2];
+  if (event[0] === 1) {
+    HEAP32[a >> 2] = Math.floor(event[1] * width);
+    HEAP32[b >> 2] = Math.floor(event[2] * height);
+  } else if (event[0] === 3) {
+    stringToUTF8(event[1], name, name_size);
+    HEAP32[b >> 2] = event[2];
+  } else {
+    HEAP32[a >> 2] = event[1];
+    HEAP32[b >> 2] = event[2];
+  }
   return event[0];
 });
 
@@ -18,8 +29,8 @@ EM_ASYNC_JS(void, sleep_for_input, (int milliseconds), {
   await Module.vrbol.sleep(milliseconds);
 });
 
-EM_JS(void, put_picture, (const std::uint32_t* rgba, const char* text), {
-  Module.vrbol.paint(HEAPU8.slice(rgba, rgba + 720 * 400 * 4), UTF8ToString(text));
+EM_JS(void, put_picture, (const std::uint32_t* rgba, int width, int height, const char* text), {
+  Module.vrbol.paint(HEAPU8.slice(rgba, rgba + width * height * 4), width, height, UTF8ToString(text));
 });
 
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
@@ -35,12 +46,15 @@ EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
 
 PageEvent next_event() {
   PageEvent event;
-  event.kind = static_cast<EventKind>(take_event(&event.a, &event.b));
+  event.kind = static_cast<EventKind>(
+      take_event(&event.a, &event.b, event.key.data(), static_cast<int>(event.key.size()), pc::mouse_width, pc::mouse_height));
   return event;
 }
 
 void sleep_until_input(int milliseconds) { sleep_for_input(milliseconds); }
-void paint(const std::uint32_t* rgba, const std::string& text) { put_picture(rgba, text.c_str()); }
+void paint(const std::uint32_t* rgba, int width, int height, const std::string& text) {
+  put_picture(rgba, width, height, text.c_str());
+}
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
 bool store_files() { return store_in_browser() != 0; }

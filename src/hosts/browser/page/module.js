@@ -2,11 +2,16 @@
 // The host takes queued input (Module.vrbol.input), sleeps on a promise that input cuts
 // short, paints, sounds the speaker and stores the player's directory in IndexedDB.
 Module.vrbol = (() => {
-  // The host's event kinds (page.h) and the named keys in the order of pc::Key.
+  // The host's event kinds (page.h), and the keys that bring no text by the names the
+  // replay scripts give them (the host reads them so).
   const POINTER = 1, BUTTONS = 2, KEY = 3, CHARACTER = 4;
-  const KEYS = ['Escape', 'Enter', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
-                'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
-                'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'];
+  const KEY_NAMES = new Map([
+    ['Escape', 'ESC'], ['Enter', 'ENTER'], ['Backspace', 'BACKSPACE'], ['Tab', 'TAB'],
+    ['ArrowUp', 'UP'], ['ArrowDown', 'DOWN'], ['ArrowLeft', 'LEFT'], ['ArrowRight', 'RIGHT'],
+    ['Home', 'HOME'], ['End', 'END'], ['PageUp', 'PGUP'], ['PageDown', 'PGDN'], ['Insert', 'INS'], ['Delete', 'DEL'],
+    ['F1', 'F1'], ['F2', 'F2'], ['F3', 'F3'], ['F4', 'F4'], ['F5', 'F5'],
+    ['F6', 'F6'], ['F7', 'F7'], ['F8', 'F8'], ['F9', 'F9'], ['F10', 'F10'],
+  ]);
   const SHIFT = 1, CTRL = 2, ALT = 4;
   // Where saves go: XDG_DATA_HOME/vrbol is the player's directory, kept in IndexedDB.
   const DATA = '/data', SAVES = DATA + '/vrbol';
@@ -51,10 +56,10 @@ Module.vrbol = (() => {
   const onKey = (e) => {
     gesture();
     const held = modifiersOf(e);
-    const named = KEYS.indexOf(e.key);
+    const named = KEY_NAMES.get(e.key);
     // AltGr reads as Ctrl+Alt and brings text; Ctrl with a letter is a control key.
     const text = [...e.key].length === 1 ? e.key.codePointAt(0) : null;
-    if (named >= 0) queue(KEY, named, held);
+    if (named) queue(KEY, named, held);
     else if (text !== null && (held & CTRL) && !(held & ALT) && /[a-z]/i.test(e.key))
       queue(CHARACTER, e.key.toLowerCase().codePointAt(0), CTRL);
     else if (text !== null) queue(CHARACTER, text, held & ~(CTRL | ALT));
@@ -62,13 +67,13 @@ Module.vrbol = (() => {
     e.preventDefault();
   };
 
-  // The canvas shows 720x400 pixels at 4:3; the driver counts 640x200.
+  // The canvas shows the picture at 4:3; the pointer goes as a fraction of it, which the
+  // host turns into the driver's pixels.
   let buttons = 0;
   const BUTTON_BITS = [1, 4, 2];  // the DOM's left, middle, right
   const pointer = (canvas, e) => {
     const box = canvas.getBoundingClientRect();
-    queue(POINTER, Math.floor((e.clientX - box.left) / box.width * 640),
-          Math.floor((e.clientY - box.top) / box.height * 200));
+    queue(POINTER, (e.clientX - box.left) / box.width, (e.clientY - box.top) / box.height);
   };
   const listen = (canvas) => {
     canvas.tabIndex = 0;
@@ -88,12 +93,13 @@ Module.vrbol = (() => {
   };
 
   let context = null;
-  const paint = (rgba, text) => {
+  const paint = (rgba, width, height, text) => {
     Module.screenText = text;
     const canvas = Module.canvas;
     if (!canvas) return;
+    if (canvas.width !== width || canvas.height !== height) [canvas.width, canvas.height] = [width, height];
     context = context || canvas.getContext('2d');
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), 720, 400), 0, 0);
+    context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), width, height), 0, 0);
     if (Module.onPicture) Module.onPicture();
   };
 

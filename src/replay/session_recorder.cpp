@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "pc/screen_text.h"
 #include "replay/virtual_clock.h"
 #include "replay/writer.h"
-#include "pc/screen_text.h"
 
 namespace replay {
 

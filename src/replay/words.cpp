@@ -1,7 +1,5 @@
 #include "replay/words.h"
 
-#include <array>
-
 namespace replay {
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "hosts/browser/page.h"
-#include "replay/words.h"
 #include "pc/screen_text.h"
+#include "replay/words.h"
 #include "vga/vga.h"
 
 namespace hosts {

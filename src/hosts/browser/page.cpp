@@ -46,8 +46,9 @@ EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
 
 PageEvent next_event() {
   PageEvent event;
-  event.kind = static_cast<EventKind>(
-      take_event(&event.a, &event.b, event.key.data(), static_cast<int>(event.key.size()), pc::mouse_width, pc::mouse_height));
+  const int kind = take_event(&event.a, &event.b, event.key.data(), static_cast<int>(event.key.size()),
+                              pc::mouse_width, pc::mouse_height);
+  event.kind = static_cast<EventKind>(kind);
   return event;
 }
 

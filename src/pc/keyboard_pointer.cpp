@@ -64,7 +64,7 @@ void Machine::move_pointer_by(int columns, int rows) {
 }
 
 // A press and its release, as one report brings them: the driver holds the release back
-// for the shortest click, so the game sees both.
+// for the shortest click's readings, so the game sees both.
 void Machine::click_by_key(std::uint16_t button) {
   buttons_changed(button);
   buttons_changed(0);

@@ -27,7 +27,7 @@ enum class TextKind : std::uint8_t {
   label,     // the status line names what the pointer is on
   speech,    // a speech window's title and line
   window,    // an error window or a dialog's title and message
-  picture,   // a picture was shown (its file name)
+  picture,   // what a picture that was shown shows (its file name when the game has no words)
   question,  // the menu bar asks
 };
 

@@ -29,8 +29,8 @@ EM_ASYNC_JS(void, sleep_for_input, (int milliseconds), {
   await Module.vrbol.sleep(milliseconds);
 });
 
-EM_JS(void, put_picture, (const std::uint32_t* rgba, int width, int height, const char* text), {
-  Module.vrbol.paint(HEAPU8.slice(rgba, rgba + width * height * 4), width, height, UTF8ToString(text));
+EM_JS(void, put_picture, (const std::uint32_t* rgba, int width, int height, const int* rects, int count, const char* text), {
+  Module.vrbol.paint(rgba, width, height, rects, count, UTF8ToString(text));
 });
 
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
@@ -53,8 +53,9 @@ PageEvent next_event() {
 }
 
 void sleep_until_input(int milliseconds) { sleep_for_input(milliseconds); }
-void paint(const std::uint32_t* rgba, int width, int height, const std::string& text) {
-  put_picture(rgba, width, height, text.c_str());
+void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text) {
+  static_assert(sizeof(vga::PixelRect) == 4 * sizeof(int));
+  put_picture(rgba, vga::width, vga::height, &rects.data()->x, static_cast<int>(rects.size()), text.c_str());
 }
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "vga/vga.h"
 
 namespace hosts::browser {
 
@@ -20,9 +23,10 @@ PageEvent next_event();
 // Yields to the browser until the page queues input or `milliseconds` pass.
 void sleep_until_input(int milliseconds);
 
-// Paints width x height pixels, each four bytes red, green, blue, alpha, into the canvas;
-// the screen's text (UTF-8, rows ended by newlines) is kept for the page to read.
-void paint(const std::uint32_t* rgba, int width, int height, const std::string& text);
+// Paints the rectangles `rects` of the VGA picture, each pixel four bytes red, green, blue,
+// alpha, into the canvas; the screen's text (UTF-8, rows ended by newlines) is kept for the
+// page to read.
+void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text);
 
 void tone(int hz);
 void silence();

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "replay/words.h"
-#include "text/codepage.h"
 #include "text/kstring.h"
 
 namespace replay {

@@ -1,7 +1,5 @@
 #include "hosts/headless/headless_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -152,6 +152,22 @@ start_game
 keys C-c
 expect_terminal_restored
 
+# They do so too while the terminal's output is stopped (Ctrl-S) and the game is held in a
+# write to it: the output is started again and the terminal restored.
+program_gone() { [[ ! -e /proc/$1 ]]; }
+for signal in TERM INT HUP; do
+  start_game
+  keys Escape
+  wait_until row_starts 1 "ULICE čŘ"
+  keys C-s
+  for column in 70 72 74 10 72; do move "$column" 13; done  # labels the game writes, and waits on
+  sleep 0.3
+  pid=$(program_pid)
+  kill -"$signal" "$pid"
+  wait_until program_gone "$pid"
+  expect_terminal_restored
+done
+
 # F12: a screenshot into the player's pictures, numbered, and said once the game is over.
 pictures=$scratch/home/Pictures
 mkdir -p "$pictures"

@@ -118,6 +118,19 @@ wait_until test -s "$game_dir/vrbol3.sav"
   fail "the save name is not Žák in the game's code page"
 wait_until row_starts 1 "ULICE čŘ"
 
+# A name typed on the keypad, which the game has in application mode: digits and signs.
+[[ "$(flag keypad_flag)" == 1 ]] || fail "the keypad is not in application mode"
+click 8 24
+wait_until screen_has "********* Zrušit ********"
+click 30 10  # the fourth position
+wait_until screen_has " Nové Jméno "
+keys KP1 KP9 KP0 KP+ KP- KP* KP/ KP.
+wait_until eval 'line=$(row 11); [[ "${line:31:9}" == "190+-*/. " ]]'
+keys KPEnter
+wait_until test -s "$game_dir/vrbol4.sav"
+[[ "$(head -c 9 "$game_dir/vrbol4.sav")" == "190+-*/.$(printf '\xff')" ]] || fail "the keypad's name is not in the save"
+wait_until row_starts 1 "ULICE čŘ"
+
 # A resize to 79x24 pauses behind a message; back, it goes on where it was.
 before=$(screen)
 t resize-window -t test -x 79 -y 24

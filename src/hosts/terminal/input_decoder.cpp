@@ -53,9 +53,16 @@ bool InputDecoder::decode(pc::InputSink* sink, bool at_end) {
   bool delivered = false;
   std::string_view rest = pending_;
   while (!rest.empty()) {
+    if (in_overlong_) {
+      bool ended = false;
+      rest.remove_prefix(rest_of_overlong(rest, ended));
+      in_overlong_ = !ended;
+      continue;
+    }
     const InputPiece piece = first_piece(rest, keys_, at_end);
     if (piece.kind == InputPiece::Kind::unfinished) break;
     rest.remove_prefix(piece.length);
+    in_overlong_ = piece.kind == InputPiece::Kind::overlong;
     if (piece.kind == InputPiece::Kind::mouse) {
       // The buttons follow the terminal also while the game does not listen.
       const bool changed = buttons_.update(piece.mouse);

@@ -42,6 +42,7 @@ class InputDecoder {
   int escape_wait_ms_;
   std::vector<KeyString> keys_;
   std::string pending_;  // bytes read and not yet decoded: the start of a sequence at most
+  bool in_overlong_ = false;  // the bytes that come are the rest of an overlong sequence
   MouseButtons buttons_;
   std::uint16_t delivered_buttons_ = 0;
 };

@@ -23,7 +23,10 @@ InputDecoder::InputDecoder(int fd, int escape_wait_ms)
 
 bool InputDecoder::read(pc::InputSink* sink) {
   bool delivered = false;
-  for (;;) {
+  // A flood of input is taken a part at a time: the host sees signals between the parts.
+  constexpr std::size_t most_at_once = 64 * 1024;
+  for (std::size_t taken = 0; taken < most_at_once;) {
+    const std::size_t before = pending_.size();
     if (!take_bytes(0)) {
       if (pending_.empty()) break;
       // A sequence has begun and its rest is not there yet: it gets a moment to come.
@@ -32,6 +35,7 @@ bool InputDecoder::read(pc::InputSink* sink) {
         break;
       }
     }
+    taken += pending_.size() - before;
     delivered |= decode(sink, false);
   }
   return delivered;

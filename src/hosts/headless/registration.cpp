@@ -1,8 +1,11 @@
 // The headless host on the command line: `--replay SCRIPT` plays a script on a virtual
 // clock, with the trace and the final screen written where the options say.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/screen_file.h"
@@ -47,11 +50,35 @@ std::ofstream open_output(const std::string& file) {
   return out;
 }
 
+// A script is an ordinary file of bounded size: a directory, a device or a pipe is refused
+// before anything is read, and so is a longer file (or one that grows past the bound while
+// it is read). An hour of play records to a few megabytes.
+std::istringstream read_script(const std::string& file) {
+  constexpr std::size_t longest_script = 64 << 20;
+  const auto cannot_read = [&] { return UsageError{"cannot read the script " + file + ": " + std::strerror(errno)}; };
+  const auto too_long = [&] {
+    return UsageError{"the script " + file + " is longer than " + std::to_string(longest_script >> 20) + " MiB"};
+  };
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) throw cannot_read();
+  if (!S_ISREG(st.st_mode)) throw UsageError{"the script " + file + " is not an ordinary file"};
+  if (static_cast<std::uint64_t>(st.st_size) > longest_script) throw too_long();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw cannot_read();
+  std::string text;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > longest_script) throw too_long();
+  }
+  if (in.bad()) throw cannot_read();
+  return std::istringstream(std::move(text));
+}
+
 std::unique_ptr<pc::Host> make_scripted_run(const HostArguments& arguments) {
   const std::optional<pc::PointingDevice> mouse = mouse_option(arguments);
   const std::string& file = arguments.flag_value;
-  std::ifstream in(file);
-  if (!in) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
+  std::istringstream in = read_script(file);
   ReplayScript script;
   try {
     script = parse_replay_script(in);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/command_line.h"
+#include "platform/utf8_path.h"
 #include "state/save_file.h"
 
 namespace app {
@@ -57,7 +58,7 @@ std::vector<std::string> recording_notes(const pc::Storage& storage) {
   return notes;
 }
 
-Recording::Recording(const std::string& file) : out_(file, std::ios::binary | std::ios::trunc) {
+Recording::Recording(const std::string& file) : out_(platform::utf8_path(file), std::ios::binary | std::ios::trunc) {
   if (!out_) throw UsageError{"cannot write " + file + ": " + std::strerror(errno)};
 }
 

@@ -11,7 +11,8 @@
 //   would ignore it too), as a script cannot say either;
 // - keys DOS gives the game nothing for are dropped.
 // The time of day the game sees is the start time plus the virtual clock, as in the replay,
-// so the shortest click, the seeds taken from the clock and every delay come out the same.
+// so the seeds taken from the clock and every delay come out the same; the driver counts the
+// shortest click in readings, which the replay makes as the session did.
 // Input is held in a buffer of fixed size however fast it comes: moves in a row come to the
 // last of them (the machine keeps only where the pointer is), and what comes once the
 // buffer is full is left out, as the machine's own buffers would drop it, and noted in the

@@ -1,15 +1,15 @@
 // The headless host on the command line: `--replay SCRIPT` plays a script on a virtual
 // clock, with the trace and the final screen written where the options say.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/screen_file.h"
 #include "hosts/registry/registry.h"
+#include "platform/utf8_path.h"
 
 namespace hosts {
 
@@ -45,7 +45,7 @@ class ScriptedRun final : public HeadlessHost {
 };
 
 std::ofstream open_output(const std::string& file) {
-  std::ofstream out(file, std::ios::binary);
+  std::ofstream out(platform::utf8_path(file), std::ios::binary);
   if (!out) throw UsageError{cannot_write(file)};
   return out;
 }
@@ -54,24 +54,25 @@ std::ofstream open_output(const std::string& file) {
 // before anything is read, and so is a longer file (or one that grows past the bound while
 // it is read). An hour of play records to a few megabytes.
 std::istringstream read_script(const std::string& file) {
-  constexpr std::size_t longest_script = 64 << 20;
-  const auto cannot_read = [&] { return UsageError{"cannot read the script " + file + ": " + std::strerror(errno)}; };
+  constexpr std::uintmax_t longest_script = 64 << 20;
+  const std::filesystem::path path = platform::utf8_path(file);
   const auto too_long = [&] {
     return UsageError{"the script " + file + " is longer than " + std::to_string(longest_script >> 20) + " MiB"};
   };
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) throw cannot_read();
-  if (!S_ISREG(st.st_mode)) throw UsageError{"the script " + file + " is not an ordinary file"};
-  if (static_cast<std::uint64_t>(st.st_size) > longest_script) throw too_long();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw cannot_read();
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) throw UsageError{"cannot read the script " + file + ": " + error.message()};
+  if (!std::filesystem::is_regular_file(status)) throw UsageError{"the script " + file + " is not an ordinary file"};
+  if (std::filesystem::file_size(path, error) > longest_script && !error) throw too_long();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
   std::string text;
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (text.size() > longest_script) throw too_long();
   }
-  if (in.bad()) throw cannot_read();
+  if (in.bad()) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
   return std::istringstream(std::move(text));
 }
 

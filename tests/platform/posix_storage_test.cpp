@@ -43,30 +43,14 @@ extern "C" int rename(const char* from, const char* to) {
   return fault == Fault::rename ? failed_with(EXDEV) : real(from, to);
 }
 
-namespace {
-template <const char* name>
-int open_unless_faulted(const char* path, int flags, mode_t mode) {
-  static const auto real = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, name));
+extern "C" int open(const char* path, int flags, ...) {
+  static const auto real = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open"));
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
   if (fault == Fault::directory_open && (flags & O_DIRECTORY)) return failed_with(EMFILE);
   return real(path, flags, mode);
-}
-constexpr char open_name[] = "open", open64_name[] = "open64";
-}  // namespace
-
-extern "C" int open(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
-  va_end(rest);
-  return open_unless_faulted<open_name>(path, flags, mode);
-}
-
-extern "C" int open64(const char* path, int flags, ...) {
-  va_list rest;
-  va_start(rest, flags);
-  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
-  va_end(rest);
-  return open_unless_faulted<open64_name>(path, flags, mode);
 }
 
 namespace {

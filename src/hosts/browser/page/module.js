@@ -1,6 +1,6 @@
 // The page's side of the browser host, run inside the game's module before it starts.
 // The host takes queued input (Module.vrbol.input), sleeps on a promise that input cuts
-// short, paints, sounds the speaker and stores the player's directory in IndexedDB.
+// short, paints, sounds the speaker and reads the player's directory from IndexedDB.
 Module.vrbol = (() => {
   // The host's event kinds (page.h) and the named keys in the order of pc::Key.
   const POINTER = 1, BUTTONS = 2, KEY = 3, CHARACTER = 4;
@@ -119,19 +119,15 @@ Module.vrbol = (() => {
     FS.syncfs(true, (error) => {
       if (error) console.error('vrbol: the saves could not be read from the browser:', error);
       FS.mkdirTree(SAVES);
+      Module.vrbolSaves.loaded();
       removeRunDependency('saves');
     });
     if (Module.canvas) listen(Module.canvas);
   };
   Module.preRun = [].concat(Module.preRun || [], mountSaves);
 
-  const store = () => new Promise((resolve) => {
-    if (typeof window === 'undefined') return resolve(1);
-    FS.syncfs(false, (error) => {
-      if (error) console.error('vrbol: the save could not be stored in the browser:', error);
-      resolve(error ? 0 : 1);
-    });
-  });
+  // A finished save is stored by itself (saves_sync.js), never the whole folder.
+  const store = (written, target) => Module.vrbolSaves.store(written, target);
 
   const ended = () => { if (Module.onEnded) Module.onEnded(); };
 

@@ -29,6 +29,7 @@
       }
     },
     onEnded() { say('The game has ended; reload the page to play again.'); },
+    onSavesChanged() { listSaves(); },
   }).then((m) => {
     module = window.vrbol = m;
     listSaves();
@@ -64,8 +65,8 @@
     const match = /^vrbol(\d+)\.sav$/i.exec(chosen.name);
     if (!match) return say(`${chosen.name}: a save's name is vrbolN.sav`);
     const name = `vrbol${Number(match[1])}.sav`;
-    module.FS.writeFile(`${module.vrbol.SAVES}/${name}`, new Uint8Array(await chosen.arrayBuffer()));
-    say((await module.vrbol.store()) ? `${name} is in the game's saves.` : `${name} could not be stored.`);
+    const stored = await module.vrbolSaves.put(`${module.vrbol.SAVES}/${name}`, new Uint8Array(await chosen.arrayBuffer()));
+    say(stored ? `${name} is in the game's saves.` : `${name} could not be stored.`);
     listSaves();
     canvas.focus();
   });

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web build's tests: every replay case under node on the page's own vrbol.js, then the
-# page in headless Chromium (browser_test.js).
+# page in headless Chromium: with a mouse and a keyboard (browser_test.js), as a phone
+# plays it (phone_test.js).
 #   tests/web/run.sh NATIVE-BUILD WEB-BUILD
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,4 +39,5 @@ if [ ! -d "$here/node_modules/puppeteer-core" ]; then
   exit 1
 fi
 CHROMIUM=$chromium node "$here/browser_test.js" "$web/site" "$native" || failed=1
+CHROMIUM=$chromium node "$here/phone_test.js" "$web/site" || failed=1
 exit $failed

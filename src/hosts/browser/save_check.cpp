@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -27,14 +28,19 @@ class UploadedBytes final : public pc::FileSource {
   std::span<const std::uint8_t> bytes_;
 };
 
+// Where the page puts the file: no save is longer.
+std::array<std::uint8_t, state::longest_save> uploaded;
+
 }  // namespace
 
 extern "C" {
 
-// 1 if the `size` bytes at `bytes` are a whole save, 0 if not.
-EMSCRIPTEN_KEEPALIVE int vrbol_is_save(const std::uint8_t* bytes, int size) {
-  if (size < 0 || static_cast<std::size_t>(size) > state::longest_save) return 0;
-  pc::FileReader reader(std::make_unique<UploadedBytes>(std::span(bytes, static_cast<std::size_t>(size))));
+EMSCRIPTEN_KEEPALIVE std::uint8_t* vrbol_upload_buffer() { return uploaded.data(); }
+
+// 1 if the first `size` bytes of the upload buffer are a whole save, 0 if not.
+EMSCRIPTEN_KEEPALIVE int vrbol_is_save(int size) {
+  if (size < 0 || static_cast<std::size_t>(size) > uploaded.size()) return 0;
+  pc::FileReader reader(std::make_unique<UploadedBytes>(std::span(uploaded.data(), static_cast<std::size_t>(size))));
   return state::decode_save(reader) ? 1 : 0;
 }
 

@@ -105,8 +105,8 @@
   const replaces = document.getElementById('upload-replaces');
   const refusal = (bytes) => {
     if (bytes.length === 0) return 'the file is empty';
-    const valid = module.ccall('vrbol_is_save', 'number', ['array', 'number'], [bytes, bytes.length]);
-    return valid ? null : 'it is not a save of this game, or the save is damaged';
+    module.HEAPU8.set(bytes, module._vrbol_upload_buffer());
+    return module._vrbol_is_save(bytes.length) ? null : 'it is not a save of this game, or the save is damaged';
   };
   const choosePosition = (shown, suggested) => new Promise((resolve) => {
     const positions = module._vrbol_save_positions();

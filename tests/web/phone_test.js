@@ -15,6 +15,10 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vrbol-phone-'));
 const aSave = path.join(__dirname, '..', 'replay', 'shop_salesman', 'files', 'vrbol1.sav');
 const { check, failed } = checker();
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// VRBOL_SCREENSHOTS=DIR keeps a picture of each way up there (the README's).
+const picture = async (page, name) => {
+  if (process.env.VRBOL_SCREENSHOTS) await page.screenshot({ path: path.join(process.env.VRBOL_SCREENSHOTS, name) });
+};
 
 // Width and height of a PNG, from its header.
 const pngSize = (file) => {
@@ -103,6 +107,7 @@ async function upright(browser, url, stopServer) {
   await p.until('the signpost label after a drag', (s) => s.split('\n')[24].includes('Směrovka'));
   await pause(300);
   check(!(await p.screen()).includes('přesměrovat'), '390x844: a drag moves the pointer onto the signpost without a click');
+  await picture(p.page, 'phone-portrait.png');
 
   // A tap names the signpost first, then clicks it.
   await p.drag(await p.cell(40, 20), await p.cell(40, 18));
@@ -163,6 +168,7 @@ async function onItsSide(browser, url) {
   await p.tap(72, 13);
   await p.until('the signpost\'s line', (s) => s.includes('přesměrovat'));
   check((await p.seen()).some((line) => line.includes('Směrovka')), '844x390: a tap on the signpost names it, then acts on it');
+  await picture(p.page, 'phone-landscape.png');
   await p.tap(50, 5);
 
   // A keyboard on the phone: Tab takes the pointer to a hotspot, as on a desktop.

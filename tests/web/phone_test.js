@@ -38,6 +38,10 @@ async function phonePage(browser, url, width, height, { offline = false } = {}) 
     const host = window.vrbol.vrbol, paint = host.paint;
     window.statusLines = [];
     host.paint = (rgba, text) => { window.statusLines.push(text.split('\n')[24]); paint(rgba, text); };
+    // And every change of the buttons, as the game is told of it.
+    const press = host.press;
+    window.presses = [];
+    host.press = (mask) => { window.presses.push(mask); press(mask); };
   });
   const cdp = await page.createCDPSession();
   const finger = async (column, row) => game.cell(column, row);
@@ -63,17 +67,19 @@ async function phonePage(browser, url, width, height, { offline = false } = {}) 
     await touch.end();
   };
   const seen = () => page.evaluate(() => window.statusLines.splice(0));
+  const pressed = () => page.evaluate(() => window.presses.splice(0));
   const toStreet = async (skip) => {
     await game.until('the intro', (s) => s.trim().length > 0);
     await skip(40, 12);
     await game.until('the street', (s) => (s.split('\n')[24] || '').includes('Load  Save'));
   };
-  return { page, ...game, tap, longPress, twoFingers, drag, seen, toStreet };
+  return { page, ...game, tap, longPress, twoFingers, drag, seen, pressed, toStreet };
 }
 
 // Neither way up does the page scroll, and the picture fills the width upright and the
 // height on its side, the controls in view.
 async function layout(p, width, height) {
+  await p.page.waitForFunction(() => document.getElementById('storage').textContent, { timeout: 5000 }).catch(() => null);
   const box = await (await p.page.$('#game')).boundingBox();
   const fits = await p.page.evaluate(() => {
     const e = document.scrollingElement;
@@ -83,7 +89,8 @@ async function layout(p, width, height) {
     };
     return { scrolls: e.scrollHeight > innerHeight || e.scrollWidth > innerWidth,
              controls: ['right-button', 'keyboard', 'help', 'touchpad', 'upload'].every(inView),
-             touchAction: getComputedStyle(document.getElementById('game')).touchAction };
+             touchAction: getComputedStyle(document.getElementById('game')).touchAction,
+             storage: document.getElementById('storage').textContent };
   });
   const upright = height > width;
   const filled = upright ? Math.abs(box.width - width) < 1 : Math.abs(box.height - height) < 1;
@@ -91,13 +98,14 @@ async function layout(p, width, height) {
         `${width}x${height}: the picture fills the ${upright ? 'width' : 'height'} at 4:3 (${box.width}x${box.height})`);
   check(!fits.scrolls && fits.controls && fits.touchAction === 'none',
         `${width}x${height}: nothing scrolls, the touch controls are in view, the game takes every touch`);
+  check(/keeps the saves for good|may clear the saves/.test(fits.storage), `the page says whether the browser keeps the saves: "${fits.storage}"`);
 }
 
 async function upright(browser, url, stopServer) {
   const p = await phonePage(browser, url, 390, 844);
   await layout(p, 390, 844);
   await p.toStreet(p.longPress);
-  check(true, '390x844: a long press skips the intro');
+  check(String(await p.pressed()) === '2,0', '390x844: a long press is one right click, and skips the intro');
 
   // A drag only moves the pointer: the finger ends below the signpost, the pointer above the
   // finger on it, and nothing is clicked.
@@ -109,12 +117,16 @@ async function upright(browser, url, stopServer) {
   check(!(await p.screen()).includes('přesměrovat'), '390x844: a drag moves the pointer onto the signpost without a click');
   await picture(p.page, 'phone-portrait.png');
 
-  // A tap names the signpost first, then clicks it.
+  // A tap names the signpost first, then clicks it, once: the mouse events the browser
+  // makes up after a touch do not click again.
   await p.drag(await p.cell(40, 20), await p.cell(40, 18));
   await p.seen();
+  check(String(await p.pressed()) === '', '390x844: drags press no button');
   await p.tap(72, 13);
   await p.until('the signpost\'s line', (s) => s.includes('přesměrovat'));
   check((await p.seen()).some((line) => line.includes('Směrovka')), '390x844: a tap on the signpost names it, then acts on it');
+  await pause(300);
+  check(String(await p.pressed()) === '1,0', '390x844: a tap is one left press and its release');
   await p.tap(50, 5);
 
   // A tap at the right edge leads to the shop front.
@@ -133,7 +145,9 @@ async function upright(browser, url, stopServer) {
   for (const c of 'Šťáva') await p.page.keyboard.sendCharacter(c);
   await p.page.keyboard.press('Enter');
   await p.until('the saved game', (s) => !s.includes('SAVE'));
-  check(focused === 'typing', '390x844: the keyboard button gives the focus to the field that brings up the phone\'s keyboard');
+  const after = await p.page.evaluate(() => document.activeElement.id);
+  check(focused === 'typing' && after === 'game',
+        '390x844: the keyboard button gives the focus to the field that brings up the phone\'s keyboard, Enter takes it back');
 
   // The page is offline from here on: the service worker's copy starts it and finds the save.
   const registered = await p.page.evaluate(async () => {

@@ -69,10 +69,11 @@ window.vrbolPointer = (canvas, sink) => {
 
   const fingerMove = (e) => {
     const start = fingers.get(e.pointerId);
-    if (!start || !gesture || gesture.done || gesture.count > 1) return;
+    if (!start || !gesture || gesture.done) return;
     if (!gesture.moved && Math.hypot(e.clientX - start.x, e.clientY - start.y) < STILL_PX) return;
-    gesture.moved = true;
+    gesture.moved = true;  // a pinch or a swipe of two fingers is no tap either
     clearTimeout(gesture.timer);
+    if (gesture.count > 1) return;
     if (mode === 'direct') {
       placeAt(e.clientX, e.clientY - ABOVE_PX);
     } else {

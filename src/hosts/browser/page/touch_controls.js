@@ -27,6 +27,8 @@ window.vrbolTouchControls = (canvas, pointer) => {
     if (!NAMED.test(e.key)) return;
     e.preventDefault();
     key(e.key);
+    // A name ends with Enter (or is dropped with Escape): the phone's keyboard goes away.
+    if (e.key === 'Enter' || e.key === 'Escape') canvas.focus();
   });
   const pass = () => {
     for (const c of typing.value) key(c);

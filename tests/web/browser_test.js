@@ -89,8 +89,9 @@ async function main() {
     await move(35, 18);
     await until('the shop front', (s) => s.split('\n')[24].includes('Do DuOSu'));
     check(true, 'the street\'s right edge leads to the shop front');
-    await new Promise((r) => setTimeout(r, 200));
-    const differing = await page.evaluate(async () => {
+    // "-50%" on the shop front blinks: the canvas matches the picture in one of the two
+    // phases, so it is compared until it does, for a few blinks at most.
+    const compare = () => page.evaluate(async () => {
       const reference = new Image();
       reference.src = '/reference.png';
       await reference.decode();
@@ -111,6 +112,11 @@ async function main() {
         }
       return count;
     });
+    let differing = await compare();
+    for (let tries = 0; differing !== 0 && tries < 20; tries++) {
+      await new Promise((r) => setTimeout(r, 100));
+      differing = Math.min(differing, await compare());
+    }
     check(differing === 0, `the canvas shows the headless host's picture pixel for pixel (${differing} differ)`);
     if (process.env.VRBOL_SCREENSHOT) await page.screenshot({ path: process.env.VRBOL_SCREENSHOT });
 

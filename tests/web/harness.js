@@ -49,13 +49,19 @@ function gameScreen(page) {
   return { screen, statusLine, until, cell };
 }
 
+// check() says ok or FAIL for each case; finish() exits once the test's run is over, with 1
+// if a case failed or the run stopped on an error.
 function checker() {
   let failures = 0;
   const check = (ok, what) => {
     console.log(`${ok ? 'ok  ' : 'FAIL'}  browser: ${what}`);
     if (!ok) failures++;
   };
-  return { check, failed: () => failures > 0 };
+  const finish = (run) => run.then(() => process.exit(failures ? 1 : 0), (error) => {
+    console.log(`FAIL  browser: ${error.message}`);
+    process.exit(1);
+  });
+  return { check, finish };
 }
 
 module.exports = { serve, launch, gameScreen, checker };

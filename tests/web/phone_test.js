@@ -13,7 +13,7 @@ const { serve, launch, gameScreen, checker } = require('./harness');
 const site = path.resolve(process.argv[2]);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vrbol-phone-'));
 const aSave = path.join(__dirname, '..', 'replay', 'shop_salesman', 'files', 'vrbol1.sav');
-const { check, failed } = checker();
+const { check, finish } = checker();
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 // VRBOL_SCREENSHOTS=DIR keeps a picture of each way up there (the README's).
 const picture = async (page, name) => {
@@ -295,7 +295,4 @@ async function main() {
   }
 }
 
-main().then(() => process.exit(failed() ? 1 : 0), (error) => {
-  console.log(`FAIL  browser: ${error.message}`);
-  process.exit(1);
-});
+finish(main());

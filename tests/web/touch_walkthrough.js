@@ -11,7 +11,7 @@ const { serve, launch, gameScreen, checker } = require('./harness');
 const site = path.resolve(process.argv[2]);
 const walkthrough = path.join(__dirname, '..', 'replay', 'walkthrough');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vrbol-touch-'));
-const { check, failed } = checker();
+const { check, finish } = checker();
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const ABOVE = 40;  // how far above a dragging finger the page puts the pointer (CSS pixels)
 
@@ -81,7 +81,4 @@ async function main() {
   }
 }
 
-main().then(() => process.exit(failed() ? 1 : 0), (error) => {
-  console.log(`FAIL  browser: ${error.message}`);
-  process.exit(1);
-});
+finish(main());

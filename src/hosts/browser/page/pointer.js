@@ -91,7 +91,6 @@ window.vrbolPointer = (canvas, sink) => {
     click(ended.count > 1 ? RIGHT : LEFT);
   };
 
-  canvas.style.touchAction = 'none';
   canvas.addEventListener('pointerdown', (e) => {
     e.preventDefault();
     canvas.focus();

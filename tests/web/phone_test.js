@@ -37,7 +37,7 @@ async function phonePage(browser, url, width, height, { offline = false } = {}) 
   await page.evaluate(() => {
     const host = window.vrbol.vrbol, paint = host.paint;
     window.statusLines = [];
-    host.paint = (rgba, text) => { window.statusLines.push(text.split('\n')[24]); paint(rgba, text); };
+    host.paint = (...picture) => { window.statusLines.push(picture[picture.length - 1].split('\n')[24]); paint(...picture); };
     // And every change of the buttons, as the game is told of it.
     const press = host.press;
     window.presses = [];

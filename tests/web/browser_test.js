@@ -4,11 +4,10 @@
 // loaded into the same room; a save uploaded survives the reload too.
 //   node browser_test.js SITE NATIVE-BUILD   (CHROMIUM names the browser)
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { serve, launch, gameScreen, checker } = require('./harness');
 
 const [site, native] = process.argv.slice(2).map((p) => path.resolve(p));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vrbol-web-'));
@@ -18,37 +17,13 @@ const uploaded = path.join(__dirname, '..', 'replay', 'shop_salesman', 'files', 
 execFileSync(path.join(native, 'vrbol'), ['--replay', path.join(__dirname, 'shop_front.txt'), '--dir', path.join(native, 'pictures')],
              { cwd: work });
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png' };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
-  const file = name === '/reference.png' ? path.join(work, 'shop_front.png') : path.join(site, path.normalize(name));
-  fs.readFile(file, (error, bytes) => {
-    if (error) { response.writeHead(404); return response.end(); }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(bytes);
-  });
-});
-
-let failures = 0;
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'}  browser: ${what}`);
-  if (!ok) failures++;
-};
+const { check, finish } = checker();
 
 // What a test does with one tab: reading the game's screen, the mouse and the keyboard.
 async function controls(page) {
   await page.setViewport({ width: 1024, height: 820 });
   const cdp = await page.createCDPSession();
-  const screen = () => page.evaluate(() => (window.vrbol && window.vrbol.screenText) || '');
-  const until = async (what, test, ms = 10000) => {
-    for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 50)))
-      if (test(await screen())) return true;
-    throw new Error(`timed out waiting for ${what}; the screen:\n${await screen()}`);
-  };
-  const cell = async (column, row) => {
-    const box = await (await page.$('#game')).boundingBox();
-    return [box.x + (column + 0.5) * box.width / 80, box.y + (row + 0.5) * box.height / 25];
-  };
+  const { screen, until, cell } = gameScreen(page);
   const move = async (column, row) => page.mouse.move(...(await cell(column, row)));
   const click = async (column, row, button = 'left') => {
     await move(column, row);
@@ -87,14 +62,8 @@ async function controls(page) {
 }
 
 async function main() {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: path.join(work, 'profile'),
-    args: ['--no-sandbox', '--disable-gpu'],
-  });
+  const { server, url } = await serve(site, { '/reference.png': path.join(work, 'shop_front.png') });
+  const browser = await launch(path.join(work, 'profile'));
   try {
     const page = await browser.newPage();
     const { screen, until, move, click, type, street } = await controls(page);
@@ -111,8 +80,9 @@ async function main() {
     await move(35, 18);
     await until('the shop front', (s) => s.split('\n')[24].includes('Do DuOSu'));
     check(true, 'the street\'s right edge leads to the shop front');
-    await new Promise((r) => setTimeout(r, 200));
-    const differing = await page.evaluate(async () => {
+    // "-50%" on the shop front blinks: the canvas matches the picture in one of the two
+    // phases, so it is compared until it does, for a few blinks at most.
+    const compare = () => page.evaluate(async () => {
       const reference = new Image();
       reference.src = '/reference.png';
       await reference.decode();
@@ -133,6 +103,11 @@ async function main() {
         }
       return count;
     });
+    let differing = await compare();
+    for (let tries = 0; differing !== 0 && tries < 20; tries++) {
+      await new Promise((r) => setTimeout(r, 100));
+      differing = Math.min(differing, await compare());
+    }
     check(differing === 0, `the canvas shows the headless host's picture pixel for pixel (${differing} differ)`);
     if (process.env.VRBOL_SCREENSHOT) await page.screenshot({ path: process.env.VRBOL_SCREENSHOT });
 
@@ -207,7 +182,4 @@ async function main() {
   }
 }
 
-main().then(() => process.exit(failures ? 1 : 0), (error) => {
-  console.log(`FAIL  browser: ${error.message}`);
-  process.exit(1);
-});
+finish(main());

@@ -68,28 +68,14 @@ Module.vrbol = (() => {
     e.preventDefault();
   };
 
-  // The canvas shows 720x400 pixels at 4:3; the driver counts 640x200.
-  let buttons = 0;
-  const BUTTON_BITS = [1, 4, 2];  // the DOM's left, middle, right
-  const pointer = (canvas, e) => {
-    const box = canvas.getBoundingClientRect();
-    queue(POINTER, Math.floor((e.clientX - box.left) / box.width * 640),
-          Math.floor((e.clientY - box.top) / box.height * 200));
-  };
+  // The pointer and the buttons come from the page (pointer.js): x, y in the driver's
+  // 640x200 pixels; the buttons as the driver's mask.
+  const move = (x, y) => queue(POINTER, x, y);
+  const press = (mask) => queue(BUTTONS, mask, 0);
   const listen = (canvas) => {
     canvas.tabIndex = 0;
     canvas.addEventListener('keydown', onKey);
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    canvas.addEventListener('mousemove', (e) => pointer(canvas, e));
-    const press = (e, down) => {
-      const bit = BUTTON_BITS[e.button] || 0;
-      const now = down ? buttons | bit : buttons & ~bit;
-      pointer(canvas, e);
-      if (now !== buttons) queue(BUTTONS, buttons = now, 0);
-      e.preventDefault();
-    };
-    canvas.addEventListener('mousedown', (e) => { gesture(); canvas.focus(); press(e, true); });
-    window.addEventListener('mouseup', (e) => press(e, false));
     canvas.focus();
   };
 
@@ -131,5 +117,5 @@ Module.vrbol = (() => {
 
   const ended = () => { if (Module.onEnded) Module.onEnded(); };
 
-  return { input, sleep, paint, tone, store, ended, gesture, SAVES };
+  return { input, sleep, paint, tone, store, ended, gesture, move, press, SAVES };
 })();

@@ -8,14 +8,11 @@ namespace hosts::browser {
 
 namespace {
 
-// A pointer comes as a fraction of the canvas, a key by its name.
-EM_JS(int, take_event, (int* a, int* b, char* name, int name_size, int width, int height), {
+// A key comes by its name.
+EM_JS(int, take_event, (int* a, int* b, char* name, int name_size), {
   const event = Module.vrbol.input.shift();
   if (!event) return 0;
-  if (event[0] === 1) {
-    HEAP32[a >> 2] = Math.floor(event[1] * width);
-    HEAP32[b >> 2] = Math.floor(event[2] * height);
-  } else if (event[0] === 3) {
+  if (event[0] === 3) {
     stringToUTF8(event[1], name, name_size);
     HEAP32[b >> 2] = event[2];
   } else {
@@ -36,8 +33,8 @@ EM_JS(void, put_picture, (const std::uint32_t* rgba, int width, int height, cons
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
 EM_JS(void, stop_tone, (), { Module.vrbol.tone(0); });
 
-EM_ASYNC_JS(int, store_in_browser, (), {
-  return await Module.vrbol.store();
+EM_ASYNC_JS(int, store_in_browser, (const char* written, const char* target), {
+  return await Module.vrbol.store(UTF8ToString(written), UTF8ToString(target));
 });
 
 EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
@@ -46,8 +43,7 @@ EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
 
 PageEvent next_event() {
   PageEvent event;
-  const int kind = take_event(&event.a, &event.b, event.key.data(), static_cast<int>(event.key.size()),
-                              pc::mouse_width, pc::mouse_height);
+  const int kind = take_event(&event.a, &event.b, event.key.data(), static_cast<int>(event.key.size()));
   event.kind = static_cast<EventKind>(kind);
   return event;
 }
@@ -59,7 +55,13 @@ void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, con
 }
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
-bool store_files() { return store_in_browser() != 0; }
+bool store_file(const char* written, const char* target) { return store_in_browser(written, target) != 0; }
 void game_ended() { say_ended(); }
 
 }  // namespace hosts::browser
+
+// The driver's size in pixels, for the page to place the pointer in.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int vrbol_mouse_width() { return pc::mouse_width; }
+EMSCRIPTEN_KEEPALIVE int vrbol_mouse_height() { return pc::mouse_height; }
+}

@@ -11,8 +11,8 @@ namespace {
 std::unique_ptr<pc::Host> make_browser_play(const HostArguments&) { return make_browser_host(); }
 
 // A save is done when the browser has it, not when it is in the page's memory.
-std::unique_ptr<pc::Storage> browser_storage(std::unique_ptr<pc::Storage> files) {
-  return platform::page_storage(std::move(files), browser::store_files);
+std::unique_ptr<pc::Storage> browser_storage(std::vector<std::filesystem::path> directories) {
+  return platform::page_storage(std::move(directories), browser::store_file);
 }
 
 const bool registered = register_host({

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/temporary_names.h"
@@ -77,13 +78,16 @@ mode_t mode_for(const char* target) {
 }
 
 // Makes a rename in `directory` survive a power cut. A file system that cannot sync a
-// directory (EINVAL) keeps its entries by other means.
-bool sync_directory(const std::string& directory) {
+// directory (EINVAL) keeps its entries by other means. The file is in place whatever this
+// does, so a failure is only noted: the player's save is there, its durability in doubt.
+void sync_directory(const std::string& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return synced;
+  const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+  const int why = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced)
+    std::fprintf(stderr, "vrbol: the file is saved, but %s could not be synced to disk: %s\n", directory.c_str(),
+                 std::strerror(why));
 }
 
 // mkstemp fills in the six letters or digits.
@@ -109,8 +113,9 @@ class PosixFileSource final : public pc::FileSource {
 
 class PosixFileWriter final : public pc::FileWriter {
  public:
-  PosixFileWriter(std::string directory, std::string target, std::string temporary, int fd)
-      : directory_(std::move(directory)), target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+  PosixFileWriter(std::string directory, std::string target, std::string temporary, int fd, CommitStep step)
+      : directory_(std::move(directory)), target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd),
+        step_(step) {}
   ~PosixFileWriter() override {
     if (fd_ >= 0) {
       ::close(fd_);
@@ -128,15 +133,18 @@ class PosixFileWriter final : public pc::FileWriter {
     }
   }
 
-  // Syncs, renames over the target and syncs the directory.
+  // Syncs, takes the commit step, renames over the target and syncs the directory.
+  // Until the rename the old file stands, so a failure anywhere before leaves it as it was.
   bool commit() override {
     if (fd_ < 0) return false;
     if (failure_ == pc::WriteFailure::none && ::fsync(fd_) != 0) fail(errno);
     if (::close(fd_) != 0) fail(errno);
     fd_ = -1;
+    if (failure_ == pc::WriteFailure::none && step_ && !step_(temporary_.c_str(), target_.c_str()))
+      fail(EIO);
     if (failure_ == pc::WriteFailure::none) {
       if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
-        if (!sync_directory(directory_)) return fail(errno);
+        sync_directory(directory_);
         return true;
       }
       fail(errno);
@@ -155,12 +163,14 @@ class PosixFileWriter final : public pc::FileWriter {
 
   std::string directory_, target_, temporary_;
   int fd_;
+  CommitStep step_;
   pc::WriteFailure failure_ = pc::WriteFailure::none;
 };
 
 }  // namespace
 
-PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories) {
+PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories, CommitStep commit_step)
+    : commit_step_(commit_step) {
   for (const std::filesystem::path& directory : directories) directories_.push_back(directory.string());
 }
 
@@ -198,7 +208,7 @@ std::unique_ptr<pc::FileWriter> PosixStorage::create(std::string_view name, std:
     ::unlink(temporary.c_str());
     return nullptr;
   }
-  return std::make_unique<PosixFileWriter>(directory, std::move(target_path), std::move(temporary), fd);
+  return std::make_unique<PosixFileWriter>(directory, std::move(target_path), std::move(temporary), fd, commit_step_);
 }
 
 void PosixStorage::remove_unfinished_writes(std::string_view name) const {

@@ -41,26 +41,46 @@ void Machine::set_target_source(TargetSource source) {
 
 bool Machine::keyboard_points() const { return mouse_.answering() && mouse_reads_since_key_look_ >= 2; }
 
-bool Machine::point_with_key(Key key, unsigned modifiers) {
-  if (!keyboard_points() || (modifiers & (ctrl | alt)) != 0) return false;
-  const int step = (modifiers & shift) != 0 ? long_step : 1;
-  switch (key) {
+void Machine::point_with_arrived_keys() {
+  for (; !arrived_.empty(); arrived_.pop_front())
+    if (!keyboard_points() || !point_with_key(arrived_.front())) type_key(arrived_.front());
+}
+
+bool Machine::point_with_key(const ArrivedKey& key) {
+  if ((key.modifiers & (ctrl | alt)) != 0) return false;
+  const bool repeated = (key.modifiers & auto_repeat) != 0;
+  if (!key.named) return key.character == U' ' && click_with_key(left_button, repeated);
+  const int step = (key.modifiers & shift) != 0 ? long_step : 1;
+  switch (key.key) {
     case Key::left: move_pointer_by(-step, 0); return true;
     case Key::right: move_pointer_by(step, 0); return true;
     case Key::up: move_pointer_by(0, -step); return true;
     case Key::down: move_pointer_by(0, step); return true;
-    case Key::enter: click_by_key(left_button); return true;
+    case Key::enter: return click_with_key(left_button, repeated);
     case Key::backspace:
-    case Key::del: click_by_key(right_button); return true;
-    case Key::tab: point_at_target((modifiers & shift) != 0 ? -1 : 1); return true;
+    case Key::del: return click_with_key(right_button, repeated);
+    case Key::tab: point_at_target((key.modifiers & shift) != 0 ? -1 : 1); return true;
     default: return false;
   }
+}
+
+// A held key clicks once; with a mouse button down the key cannot click and is typed.
+bool Machine::click_with_key(std::uint16_t button, bool repeated) {
+  if (mouse_.host_buttons_held()) return false;
+  if (!repeated) click_by_key(button);
+  return true;
+}
+
+void Machine::point_at(int x, int y) {
+  mouse_.move_to(x, y);
+  ++activity_;
+  screen_changed_ = true;
 }
 
 void Machine::move_pointer_by(int columns, int rows) {
   const int column = std::clamp(mouse_.pointer_x() / mouse_pixels_per_cell + columns, 0, screen_columns - 1);
   const int row = std::clamp(mouse_.pointer_y() / mouse_pixels_per_cell + rows, 0, screen_rows - 1);
-  pointer_moved(column * mouse_pixels_per_cell, row * mouse_pixels_per_cell);
+  point_at(column * mouse_pixels_per_cell, row * mouse_pixels_per_cell);
 }
 
 // A press and its release, as one report brings them: the driver holds the release back
@@ -83,7 +103,7 @@ void Machine::point_at_target(int direction) {
     next = (static_cast<int>(at) + direction + count) % count;
   else if (direction < 0)
     next = count - 1;
-  pointer_moved(targets_[next].column * mouse_pixels_per_cell, targets_[next].row * mouse_pixels_per_cell);
+  point_at(targets_[next].column * mouse_pixels_per_cell, targets_[next].row * mouse_pixels_per_cell);
 }
 
 void Machine::say(TextKind kind, text::Bytes line) {

@@ -229,8 +229,10 @@ MouseDriver::Registers Machine::mouse_read() {
   if (!arrived_.empty() && mouse_reads_since_key_look_ >= 2) point_with_arrived_keys();
   poll(PollKind::mouse, mouse_.unread_changes() > 0 || !arrived_.empty());
   // Only a change that waits to be read needs the clock, and asking it costs a host call.
-  const MouseDriver::Registers r = mouse_.read(mouse_.unread_changes() > 0 ? host_.time_of_day_us() : 0);
+  const std::size_t unread = mouse_.unread_changes();
+  const MouseDriver::Registers r = mouse_.read(unread > 0 ? host_.time_of_day_us() : 0);
   changes_unread_at_mouse_read_ = mouse_.unread_changes();
+  if (changes_unread_at_mouse_read_ < unread) ++activity_;  // a change read is news to the game
   return r;
 }
 
@@ -324,10 +326,15 @@ void Machine::poll(PollKind kind, bool unread) {
   // sleeps only when nothing is left unread either (a click's release held back for the
   // shortest click is read by the polls that follow). Input that ends the sleep is new to
   // the next poll of each kind, so they read it before the machine sleeps again.
-  std::uint64_t& seen = seen_activity_[static_cast<int>(kind)];
-  const bool quiet = activity_ == seen;
-  seen = activity_;
-  if (!quiet) return;
+  //
+  // One quiet poll is not yet a wait: the game often reads the mouse once more and only
+  // then draws what that reading says (the menu bar lights the item the pointer came to
+  // after its second reading). The second quiet poll in a row is: whatever the game drew
+  // before it is on the screen when the machine sleeps.
+  const auto k = static_cast<std::size_t>(kind);
+  quiet_polls_[k] = activity_ == seen_activity_[k] ? std::min(quiet_polls_[k] + 1, 2) : 0;
+  seen_activity_[k] = activity_;
+  if (quiet_polls_[k] < 2) return;
   present_if_changed();
   if (unread) return;
   host_.wait(*this, false);

@@ -166,6 +166,7 @@ class Machine : private InputSink {
   bool video_changed_ = true;    // video memory was written since then
   std::uint64_t activity_ = 0;   // counts drawing, input and keys taken
   std::array<std::uint64_t, 2> seen_activity_{~0ull, ~0ull};  // at each kind's previous poll
+  std::array<int, 2> quiet_polls_{};  // of each kind in a row that found nothing new, up to 2
   int mouse_reads_since_key_look_ = 0;  // since the game last tested or read the keyboard, or a key came
   std::size_t changes_unread_at_mouse_read_ = 0;  // the driver's queue as the game's last reading left it
   std::array<Cell, max_targets> targets_{};

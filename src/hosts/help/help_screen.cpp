@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8_path.h"
 #include "text/codepage.h"
 
 namespace hosts::help {
@@ -44,7 +45,7 @@ std::string padded(std::string text, std::size_t width) {
 
 // A path too long for the window keeps its end, where the names that tell most are.
 std::string shortened_path(const std::filesystem::path& path) {
-  std::string bytes = text::utf8_to_kamenicky(path.string());
+  std::string bytes = text::utf8_to_kamenicky(platform::utf8_of(path));
   if (bytes.size() <= static_cast<std::size_t>(text_width)) return bytes;
   return "..." + bytes.substr(bytes.size() - (text_width - 3));
 }

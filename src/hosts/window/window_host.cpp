@@ -18,6 +18,7 @@
 #include "hosts/window/speaker.h"
 #include "hosts/window/wake.h"
 #include "hosts/registry/frame_times.h"
+#include "platform/utf8_path.h"
 #include "vga/vga.h"
 
 namespace hosts {
@@ -190,7 +191,7 @@ class WindowHost : public pc::Host {
     try {
       const std::filesystem::path saved =
           screenshot::save(frame_, screenshot::pictures_directory(game_directory_));
-      note = "screenshot saved as " + saved.string();
+      note = "screenshot saved as " + platform::utf8_of(saved);
     } catch (const std::exception& e) {
       note = std::string("no screenshot: ") + e.what();
     }

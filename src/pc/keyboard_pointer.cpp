@@ -91,13 +91,21 @@ void Machine::click_by_key(std::uint16_t button) {
 }
 
 // The next target after the one the pointer is on (or before it); from anywhere else, the
-// first (or the last).
+// first (or the last). The pointer is on a target when it is on what the target stands for
+// (as the game's source tells), or on its very cell.
 void Machine::point_at_target(int direction) {
-  if (target_source_) target_count_ = std::min(target_source_(targets_), targets_.size());
-  if (target_count_ == 0) return;
   const Cell here{mouse_.pointer_x() / mouse_pixels_per_cell, mouse_.pointer_y() / mouse_pixels_per_cell};
+  std::size_t under_pointer = TargetList::none;
+  if (target_source_) {
+    const TargetList list = target_source_(targets_, here);
+    target_count_ = std::min(list.count, targets_.size());
+    under_pointer = list.under_pointer;
+  }
+  if (target_count_ == 0) return;
   const auto count = static_cast<int>(target_count_);
-  const auto at = std::find(targets_.begin(), targets_.begin() + count, here) - targets_.begin();
+  const auto at = under_pointer < target_count_
+                      ? static_cast<std::ptrdiff_t>(under_pointer)
+                      : std::find(targets_.begin(), targets_.begin() + count, here) - targets_.begin();
   int next = 0;
   if (at < count)
     next = (static_cast<int>(at) + direction + count) % count;

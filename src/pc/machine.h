@@ -83,7 +83,7 @@ class Machine : private InputSink {
   void set_targets(std::span<const Cell> targets);
   // Targets that depend on what the game holds (a room's hotspots that exist now): worked
   // out only when a key asks for them, so a polling pass pays nothing for them.
-  using TargetSource = std::function<std::size_t(std::span<Cell, max_targets> into)>;
+  using TargetSource = std::function<TargetList(std::span<Cell, max_targets> into, Cell pointer)>;
   void set_target_source(TargetSource source);
   // Counts the targets published, so a publisher can tell its own still stand.
   std::uint64_t targets_version() const { return targets_version_; }

@@ -228,9 +228,8 @@ MouseDriver::Registers Machine::mouse_read() {
   if (mouse_reads_since_key_look_ < 2) ++mouse_reads_since_key_look_;
   if (!arrived_.empty() && mouse_reads_since_key_look_ >= 2) point_with_arrived_keys();
   poll(PollKind::mouse, mouse_.unread_changes() > 0 || !arrived_.empty());
-  // Only a change that waits to be read needs the clock, and asking it costs a host call.
   const std::size_t unread = mouse_.unread_changes();
-  const MouseDriver::Registers r = mouse_.read(unread > 0 ? host_.time_of_day_us() : 0);
+  const MouseDriver::Registers r = mouse_.read();
   changes_unread_at_mouse_read_ = mouse_.unread_changes();
   if (changes_unread_at_mouse_read_ < unread) ++activity_;  // a change read is news to the game
   return r;
@@ -324,7 +323,7 @@ void Machine::poll(PollKind kind, bool unread) {
   // game waits, so the screen is shown. Each kind counts apart, because a loop may read the
   // mouse once more after testing the keyboard and only then see where it stands. It
   // sleeps only when nothing is left unread either (a click's release held back for the
-  // shortest click is read by the polls that follow). Input that ends the sleep is new to
+  // shortest click is read by the readings that follow). Input that ends the sleep is new to
   // the next poll of each kind, so they read it before the machine sleeps again.
   //
   // One quiet poll is not yet a wait: the game often reads the mouse once more and only

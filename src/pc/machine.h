@@ -85,6 +85,9 @@ class Machine : private InputSink {
   // out only when a key asks for them, so a polling pass pays nothing for them.
   using TargetSource = std::function<TargetList(std::span<Cell, max_targets> into, Cell pointer)>;
   void set_target_source(TargetSource source);
+  // Letters that click a cell while the keyboard points, until the game publishes targets
+  // again (so they belong to the screen that set them with its targets).
+  void set_shortcuts(std::span<const Shortcut> shortcuts);
   // Counts the targets published, so a publisher can tell its own still stand.
   std::uint64_t targets_version() const { return targets_version_; }
   void set_text_sink(TextSink* sink) { text_sink_ = sink; }
@@ -128,6 +131,7 @@ class Machine : private InputSink {
   // False when the key is no pointing key and must be typed.
   bool point_with_key(const ArrivedKey& key);
   bool click_with_key(std::uint16_t button, bool repeated);
+  bool click_shortcut(char32_t c, bool repeated);
   void type_key(const ArrivedKey& key);
   void point_at(int x, int y);
   void move_pointer_by(int columns, int rows);
@@ -172,6 +176,8 @@ class Machine : private InputSink {
   std::array<Cell, max_targets> targets_{};
   std::size_t target_count_ = 0;
   TargetSource target_source_;
+  std::array<Shortcut, max_shortcuts> shortcuts_{};
+  std::size_t shortcut_count_ = 0;
   std::uint64_t targets_version_ = 0;
   TextSink* text_sink_ = nullptr;
   text::PString last_label_;

@@ -64,16 +64,16 @@ void MouseDriver::hide() {
   if (answering_) --hide_counter_;
 }
 
-MouseDriver::Registers MouseDriver::read(std::int64_t now_us) {
+MouseDriver::Registers MouseDriver::read() {
   if (!answering_) return {0xFFFF, 0xFFFF, 0xFFFF};  // nobody answers: the registers stay as they were
-  const std::int64_t held_us = now_us - changed_at_us_;  // negative past midnight: long enough
-  if (pending_.empty() || (held_us >= 0 && held_us < shortest_click_us)) {
+  if (held_readings_ < shortest_click_readings) ++held_readings_;
+  if (pending_.empty() || held_readings_ < shortest_click_readings) {
     if (pending_.empty()) read_x_ = clamp_x(host_x_), read_y_ = clamp_y(host_y_);
   } else {
     const Change change = pending_.front();
     pending_.pop_front();
     if (change.buttons != buttons_) {
-      changed_at_us_ = now_us;
+      held_readings_ = 0;
       pin_into_limits();
     }
     buttons_ = change.buttons;

@@ -73,6 +73,7 @@ void RoomTargetPublisher::publish(const Room& room, const state::GameState& stat
     std::copy_n(targets.begin(), list.count, into.begin());
     return list;
   });
+  machine.set_shortcuts(state::menu_bar_shortcuts());
   room_ = &room;
   version_ = machine.targets_version();
 }

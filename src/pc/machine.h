@@ -115,12 +115,13 @@ class Machine : private InputSink {
   // A key waits unread until the game next reads its input, which decides what it is: a
   // key test or read types it into the keyboard buffer; two reads of the mouse with no
   // look at the keyboard since the key came say the game waits on the mouse alone, and
-  // then a key that points (arrows, Tab, Enter, Space, Backspace, Delete) moves or clicks
-  // the pointer and every other key is typed. A click key is typed, not clicked, while a
-  // mouse button is held; one the keyboard repeats by itself clicks no more.
+  // then a key that points (arrows, Tab, Enter, Space, Backspace, Delete, a shortcut's
+  // letter) moves or clicks the pointer and every other key is typed. A click key is typed,
+  // not clicked, while a mouse button is held; one the keyboard repeats by itself clicks no
+  // more.
   struct ArrivedKey {
-    Key key;
-    char32_t character;  // when it is text, not a named key
+    Key key;             // when `named`
+    char32_t character;  // when it is text
     bool named;
     unsigned modifiers;
   };

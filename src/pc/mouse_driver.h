@@ -22,8 +22,9 @@
 //   the game's loops need to see the press, and a click acts as soon as they have.
 // - A press made with the pointer outside the 80x25 screen (a host may report positions
 //   beyond it) is no press; its release, and every other release, is delivered.
-// - Changes made while the game waits for a key and does not read the mouse are past when
-//   that wait ends: only the buttons' current state is left (`forget_changes_since`).
+// - Changes made since the game last read the mouse are past when it reads a key (during a
+//   tone before the key read, or while that read waits): only the buttons' current state
+//   is left (`forget_changes_since`).
 #pragma once
 
 #include <cstddef>

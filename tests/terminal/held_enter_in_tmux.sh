@@ -7,18 +7,8 @@ export LC_ALL=C.UTF-8
 vrbol=$1 pictures=$2
 source "$(dirname "$0")/tmux_session.sh"
 
-game_dir=$scratch/game
-mkdir "$game_dir"
-cp "$pictures"/* "$game_dir"/
 transcript=$scratch/transcript.txt
-
-start_session
-keys "clear" Enter
-wait_until row_starts 1 "$prompt"
-launch "$vrbol" --dir "$game_dir" --transcript "$transcript"
-wait_until screen_has "Lx.obr"
-click 40 12 2  # skip the intro
-wait_until screen_has "budova4.obr"
+start_in_street "$vrbol" "$pictures" --transcript "$transcript"
 move 20 13
 wait_until screen_has "Windousy"
 keys Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter

@@ -7,20 +7,10 @@ export LC_ALL=C.UTF-8
 vrbol=$1 pictures=$2
 source "$(dirname "$0")/tmux_session.sh"
 
-game_dir=$scratch/game
-mkdir "$game_dir"
-cp "$pictures"/* "$game_dir"/
-
 # Yellow on blue, as xterm-256color gives it, just before the text.
 lit() { t capture-pane -p -e -t test | sed -n 25p | grep -qF $'\e[48;5;19m'"$1"; }
 
-start_session
-keys "clear" Enter
-wait_until row_starts 1 "$prompt"
-launch "$vrbol" --dir "$game_dir"
-wait_until screen_has "Lx.obr"
-click 40 12 2  # skip the intro
-wait_until screen_has "budova4.obr"
+start_in_street "$vrbol" "$pictures"
 move 75 24     # from the room straight onto Konec
 wait_until lit " Ko"
 click 75 24    # the question, with the answer under the held pointer lit

@@ -94,7 +94,8 @@ struct Parser {
     key.modifiers = modifiers;
   }
 
-  // A key by its name or its character, after any of Shift+, Ctrl+ and Alt+.
+  // A key by its name or its character, after any of Shift+, Ctrl+, Alt+ and Repeat+ (the
+  // keyboard's own repeat of a held key).
   void add_key(std::string word) {
     const unsigned modifiers = take_modifiers(word);
     if (word == "SPACE") return add_character(U' ', modifiers);

@@ -15,7 +15,9 @@ constexpr std::pair<std::string_view, Key> names[] = {
     {"F7", Key::f7},      {"F8", Key::f8},       {"F9", Key::f9},               {"F10", Key::f10},
 };
 
-constexpr std::pair<std::string_view, unsigned> prefixes[] = {{"Shift+", pc::shift}, {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}};
+// Repeat+: the keyboard's own repeat of a held key.
+constexpr std::pair<std::string_view, unsigned> prefixes[] = {
+    {"Shift+", pc::shift}, {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}, {"Repeat+", pc::auto_repeat}};
 
 constexpr std::pair<std::string_view, std::uint16_t> button_words[] = {
     {"left", pc::left_button}, {"right", pc::right_button}, {"both", pc::left_button | pc::right_button},

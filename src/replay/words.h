@@ -22,7 +22,7 @@ std::optional<pc::Key> key_named(std::string_view name);
 // Empty for a key DOS gives the game nothing for.
 std::string_view key_name(pc::Key key);
 
-// "Shift+", "Ctrl+" and "Alt+" in front of a key, in that order.
+// "Shift+", "Ctrl+", "Alt+" and "Repeat+" in front of a key, in that order.
 std::string modifier_prefix(unsigned modifiers);
 // Takes the prefixes off the front of `word` and returns the modifiers they name.
 unsigned take_modifiers(std::string& word);

@@ -45,18 +45,19 @@ ScriptCommand key(std::optional<pc::Key> k, char32_t character, unsigned modifie
 }
 
 // Every input the recorder writes: moves to the corners, every button word, every named key
-// with every set of modifiers DOS gives the game something for, every character of the
-// game's code page, Ctrl with a letter, and a screen.
+// with every set of modifiers (the keyboard's repeat among them) DOS gives the game
+// something for, every character of the game's code page, Ctrl with a letter, and a screen.
 std::vector<ScriptCommand> every_input() {
   std::vector<ScriptCommand> inputs = {move(0, 0), move(79, 24), move(40, 12)};
   for (std::uint16_t b = 0; b <= 7; ++b) inputs.push_back(buttons(b));
   for (const auto& [name, k] : replay::key_names())
-    for (unsigned modifiers = 0; modifiers <= (pc::shift | pc::ctrl | pc::alt); ++modifiers)
+    for (unsigned modifiers = 0; modifiers <= (pc::shift | pc::ctrl | pc::alt | pc::auto_repeat); ++modifiers)
       if (pc::dos_key(k, modifiers).count > 0) inputs.push_back(key(k, 0, modifiers));
   for (const char32_t c : text::kamenicky_glyphs)
     if (pc::dos_character(c, 0).count > 0) inputs.push_back(key(std::nullopt, c, 0));
   inputs.push_back(key(std::nullopt, U'q', pc::ctrl));
   inputs.push_back(key(std::nullopt, U' ', pc::alt));
+  inputs.push_back(key(std::nullopt, U'x', pc::auto_repeat));
   ScriptCommand screen = command(ScriptCommand::Kind::screen);
   screen.file = "mark1.screen";
   inputs.push_back(screen);

@@ -61,7 +61,7 @@ Module.vrbol = (() => {
   const modifiersOf = (e) => (e.shiftKey ? SHIFT : 0) | (e.ctrlKey ? CTRL : 0) | (e.altKey ? ALT : 0);
   const onKey = (e) => {
     gesture();
-    const held = modifiersOf(e);
+    const held = modifiersOf(e) | (e.repeat ? REPEAT : 0);
     const named = KEY_NAMES.get(e.key);
     // AltGr reads as Ctrl+Alt and brings text; Ctrl with a letter is a control key.
     const text = [...e.key].length === 1 ? e.key.codePointAt(0) : null;

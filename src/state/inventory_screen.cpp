@@ -7,6 +7,7 @@
 #include "pc/machine.h"
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
+#include "text/catalogue.h"
 
 namespace state {
 
@@ -29,15 +30,15 @@ constexpr std::array<pc::Cell, 5> region_targets = {{
 }};
 
 constexpr int name_column = 28, name_row = 10;
-constexpr text::Bytes name_blank = "                        ";  // 24: columns 28 to 51
+constexpr text::Bytes name_blank = "                        "_k;  // 24: columns 28 to 51
 
 const std::array<std::pair<text::Bytes, text::Bytes>, 7> pictures = {{
-    {"Whisky", "whisky.obr"},
+    {"Whisky"_k, "whisky.obr"},
     {"Skleničky"_k, "skl.obr"},
     {"Kopačky"_k, "kopacky3.obr"},
-    {"Prezervativ", "guma.obr"},
-    {"Boty", "bota.obr"},
-    {"Stravenka", "strav.obr"},
+    {"Prezervativ"_k, "guma.obr"},
+    {"Boty"_k, "bota.obr"},
+    {"Stravenka"_k, "strav.obr"},
     {"Pozvánka"_k, "papir.obr"},
 }};
 
@@ -56,8 +57,8 @@ void draw(const GameState& state, int selection) {
   m.text_color(screen::light_green);
   m.text_background(screen::magenta);
   m.goto_xy(name_column, name_row);
-  m.write(entry(state, selection));
-  m.say(pc::TextKind::label, entry(state, selection));
+  m.write(text::translated(entry(state, selection)));
+  m.say(pc::TextKind::label, text::translated(entry(state, selection)));
   mouse::mouse_show();
 }
 
@@ -66,8 +67,8 @@ void redraw_name(const GameState& state, int selection) {
   m.goto_xy(name_column, name_row);
   m.write(name_blank);
   m.goto_xy(name_column, name_row);
-  m.write(entry(state, selection));
-  m.say(pc::TextKind::label, entry(state, selection));
+  m.write(text::translated(entry(state, selection)));
+  m.say(pc::TextKind::label, text::translated(entry(state, selection)));
   screen::park_cursor();
 }
 

@@ -8,12 +8,13 @@
 #include "screen/text_screen.h"
 #include "screen/windows.h"
 #include "state/save_file.h"
+#include "text/catalogue.h"
 
 namespace state {
 
 namespace {
 
-constexpr text::Bytes free_position = ".........................";
+constexpr text::Bytes free_position = "........................."_k;
 constexpr int list_column = 28;
 // A name the game wrote is at most 20 bytes; a foreign file shows no more than fits
 // inside the window, so the listing never runs over the screen.
@@ -44,7 +45,7 @@ std::optional<int> choose_position(text::Bytes title) {
   m.text_color(screen::black);
   m.text_background(screen::green);
   m.goto_xy(list_column, 18);
-  m.write("********* Zrušit ********"_k);
+  m.write(text::translated("********* Zrušit ********"_k));
   m.text_background(screen::light_gray);
   for (int n = 1; n <= save_positions; ++n) {
     m.goto_xy(list_column, n + 7);
@@ -54,7 +55,7 @@ std::optional<int> choose_position(text::Bytes title) {
       m.write(free_position);
   }
   mouse::mouse_show();
-  screen::say_window(pc::TextKind::window, title, "");
+  screen::say_window(pc::TextKind::window, text::translated(title), "");
   // Tab goes through the ten positions, then the cancel entry.
   std::array<pc::Cell, save_positions + 1> targets;
   for (int n = 0; n <= save_positions; ++n) targets[n] = {list_column, n + 7};
@@ -69,8 +70,8 @@ std::optional<int> choose_position(text::Bytes title) {
 // The name prompt; the name starts one blank into it.
 void open_name_prompt() {
   screen::open_window(30, 10, 50, 12, " Nové Jméno "_k, screen::style_normal);
-  screen::say_window(pc::TextKind::window, " Nové Jméno "_k, "");
-  pc::machine().write(" ");
+  screen::say_window(pc::TextKind::window, text::translated(" Nové Jméno "_k), "");
+  pc::machine().write(" "_k);
 }
 
 // Byte 255 would end the name early in the file, so it is never taken.
@@ -78,37 +79,38 @@ text::PString read_name() { return pc::machine().read_line(0xFF); }
 
 text::Bytes failure_reason(pc::WriteFailure why) {
   switch (why) {
-    case pc::WriteFailure::disk_full: return "  Disk je plnej."_k;
-    case pc::WriteFailure::no_permission: return "  Sem nesmíš nic zapisovat."_k;
-    default: return "  Soubor nejde zapsat."_k;
+    case pc::WriteFailure::disk_full: return text::translated("  Disk je plnej."_k);
+    case pc::WriteFailure::no_permission: return text::translated("  Sem nesmíš nic zapisovat."_k);
+    default: return text::translated("  Soubor nejde zapsat."_k);
   }
 }
 
 // The message, why, and that a key goes on, each on its own line.
 void report_failed_save(pc::WriteFailure why) {
   pc::Machine& m = pc::machine();
-  screen::open_window(20, 10, 57, 14, " ERROR ", screen::style_error);
-  m.write("  Hra nebyla uložena."_k);
+  screen::open_window(20, 10, 57, 14, " ERROR "_k, screen::style_error);
+  m.write(text::translated("  Hra nebyla uložena."_k));
   m.goto_xy(21, 12);
   m.write(failure_reason(why));
   m.goto_xy(21, 13);
-  m.write("  Pokračuj klávesou ..."_k);
-  screen::say_window(pc::TextKind::window, " ERROR ",
-                     text::concat(text::concat("Hra nebyla uložena. "_k, failure_reason(why)), " Pokračuj klávesou ..."_k));
+  m.write(text::translated("  Pokračuj klávesou ..."_k));
+  screen::say_window(pc::TextKind::window, text::translated(" ERROR "_k),
+                     text::concat(text::concat(text::translated("Hra nebyla uložena. "_k), failure_reason(why)),
+                                  text::translated(" Pokračuj klávesou ..."_k)));
   m.read_key();
 }
 
 void report_damaged_save() {
   screen::open_window(20, 10, 57, 12, " MESÁŽ "_k, screen::style_error);
-  pc::machine().write_line("  Hele, tendle save je vadnej ...");
-  screen::say_window(pc::TextKind::window, " MESÁŽ "_k, "Hele, tendle save je vadnej ...");
+  pc::machine().write_line(text::translated("  Hele, tendle save je vadnej ..."_k));
+  screen::say_window(pc::TextKind::window, text::translated(" MESÁŽ "_k), text::translated("Hele, tendle save je vadnej ..."_k));
   pc::machine().read_key();
 }
 
 }  // namespace
 
 void save_game(const GameState& state) {
-  const std::optional<int> position = choose_position(" SAVE ");
+  const std::optional<int> position = choose_position(" SAVE "_k);
   if (!position) return;
   pc::Machine& m = pc::machine();
   while (m.key_pressed()) m.read_key();
@@ -133,7 +135,7 @@ void save_game(const GameState& state) {
 }
 
 void load_game(GameState& state) {
-  const std::optional<int> position = choose_position(" LOAD ");
+  const std::optional<int> position = choose_position(" LOAD "_k);
   if (!position) return;
   const pc::DosFiles& files = pc::machine().files();
   const auto entry = files.find(save_file_name(*position));

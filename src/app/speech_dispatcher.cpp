@@ -9,8 +9,8 @@ namespace {
 
 class SpeechDispatcher final : public Voice {
  public:
-  explicit SpeechDispatcher(SPDConnection* connection) : connection_(connection) {
-    spd_set_language(connection_, "cs");
+  SpeechDispatcher(SPDConnection* connection, const std::string& language) : connection_(connection) {
+    spd_set_language(connection_, language.c_str());
   }
   ~SpeechDispatcher() override {
     spd_cancel(connection_);
@@ -25,7 +25,7 @@ class SpeechDispatcher final : public Voice {
 
 }  // namespace
 
-std::unique_ptr<Voice> open_speech_service(std::string& why) {
+std::unique_ptr<Voice> open_speech_service(const std::string& language, std::string& why) {
   char* error = nullptr;
   SPDConnection* connection = spd_open2("vrbol", "game", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
   if (!connection) {
@@ -33,7 +33,7 @@ std::unique_ptr<Voice> open_speech_service(std::string& why) {
     free(error);
     return nullptr;
   }
-  return std::make_unique<SpeechDispatcher>(connection);
+  return std::make_unique<SpeechDispatcher>(connection, language);
 }
 
 }  // namespace app

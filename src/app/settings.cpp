@@ -52,8 +52,7 @@ bool given(const Options& options, std::string_view name) {
 
 Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& problems) {
   Settings s;
-  std::string section;
-  bool section_reported = false;
+  bool in_section = false;  // every setting so far stands before the first section
   int number = 0;
   const auto problem = [&](const std::string& why) { problems.push_back(name + ":" + std::to_string(number) + ": " + why); };
   while (!text.empty()) {
@@ -63,20 +62,15 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
     ++number;
     if (line.empty() || line.front() == '#' || line.front() == ';') continue;
     if (line.front() == '[') {
-      if (line.back() != ']') {
+      // No section is known yet: one report for the section, none for its entries.
+      if (line.back() != ']')
         problem("a section's name stands between [ and ]");
-        continue;
-      }
-      section = std::string(trimmed(line.substr(1, line.size() - 2)));
-      section_reported = false;
+      else
+        problem("unknown section " + std::string(line));
+      in_section = true;
       continue;
     }
-    if (!section.empty()) {
-      // One report for a whole section that this vrbol does not know.
-      if (!section_reported) problem("unknown section [" + section + "]");
-      section_reported = true;
-      continue;
-    }
+    if (in_section) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
       problem("'key = value' expected");

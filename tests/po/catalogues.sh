@@ -6,7 +6,7 @@ set -euo pipefail
 source_dir=$1 work=$2
 mkdir -p "$work"
 failed=0
-python3 "$source_dir/tools/po/extract-texts" "$source_dir/src" "$work/vrbol.pot"
+python3 "$source_dir/tools/po/extract-texts" "$source_dir" "$work/vrbol.pot"
 if ! cmp -s "$work/vrbol.pot" "$source_dir/po/vrbol.pot"; then
   echo "po/vrbol.pot is out of date with the sources' texts (build the pot target):"
   diff "$source_dir/po/vrbol.pot" "$work/vrbol.pot" | head -20 || true

@@ -1,6 +1,7 @@
 // Every translation fits where the game draws its Czech text, by the game's own layout:
 // the 48-cell status band, the inventory's name field, the menu bar's fixed cells, the
-// dialogs' windows and, for everything else, the speech window. A text the Czech game
+// dialogs' windows, a said line for a picture's description and, for everything else, the
+// speech window. A text the Czech game
 // already lets run past its place may be as long in translation, no longer.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/picture_descriptions.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 #include "world/items.h"
@@ -21,6 +23,7 @@ constexpr std::size_t status_band = 48;
 constexpr std::size_t speech_window = 64;  // the inner cells of (5, 1)-(70, 3)
 constexpr std::size_t name_field = 24;     // the inventory's item name, columns 28 to 51
 constexpr std::size_t longest_picture_name = 12;
+constexpr std::size_t spoken_line = text::PString::capacity;  // a picture's description is said, not drawn
 
 struct Place {
   std::string name;
@@ -80,6 +83,8 @@ std::map<std::string, Place> places() {
       if (!h.item_form.empty()) narrow(h.item_form, {"status band", status_band});
     }
   for (Bytes item : items) narrow(item, {"inventory name field", name_field});
+  for (const screen::PictureDescriptionLine& d : screen::picture_description_lines())
+    narrow(d.line, {"picture description", spoken_line});
   return out;
 }
 

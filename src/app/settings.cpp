@@ -24,12 +24,6 @@ bool known_language(std::string_view code) {
   return false;
 }
 
-std::string language_list() {
-  std::string list(text::czech_code);
-  for (const text::Catalogue& c : text::catalogues()) list += " or " + std::string(c.code);
-  return list;
-}
-
 std::optional<bool> yes_or_no(std::string_view value) {
   if (value == "yes" || value == "true" || value == "on" || value == "1") return true;
   if (value == "no" || value == "false" || value == "off" || value == "0") return false;
@@ -49,6 +43,12 @@ bool given(const Options& options, std::string_view name) {
 }
 
 }  // namespace
+
+std::string language_list() {
+  std::string list(text::czech_code);
+  for (const text::Catalogue& c : text::catalogues()) list += " or " + std::string(c.code);
+  return list;
+}
 
 Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& problems) {
   Settings s;
@@ -116,7 +116,8 @@ Settings read_settings_file(const std::filesystem::path& file, std::vector<std::
 }
 
 std::string language_of_system(std::string_view system) {
-  return system.substr(0, 2) == "en" ? "en" : std::string(text::czech_code);
+  const std::string_view code = system.substr(0, 2);
+  return known_language(code) ? std::string(code) : std::string(text::czech_code);
 }
 
 std::string chosen_language(const std::optional<std::string>& flag, const Settings& settings, std::string_view system) {

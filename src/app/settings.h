@@ -35,7 +35,11 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
 // The settings in `file`; a file that does not exist is no settings and no problem.
 Settings read_settings_file(const std::filesystem::path& file, std::vector<std::string>& problems);
 
-// English for a locale or display language that starts with "en", Czech for anything else.
+// "cs or en": the languages this vrbol speaks, for messages.
+std::string language_list();
+
+// The language a locale or display language starts with ("en_GB.UTF-8", "en-US") where the
+// game has it, Czech for anything else.
 std::string language_of_system(std::string_view system);
 
 // The language to play in: the flag's, else the file's, else the system's.

@@ -151,6 +151,12 @@ TEST_P(Fit, MissingPictureMessageFitsItsWindow) {
   EXPECT_LE(in(c, "  Soubor "_k).size() + longest_picture_name + in(c, " nenalezen."_k).size(), 36u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Fit, testing::Values("en"));
+std::vector<std::string_view> languages() {
+  std::vector<std::string_view> codes;
+  for (const text::Catalogue& c : text::catalogues()) codes.push_back(c.code);
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Fit, testing::ValuesIn(languages()));
 
 }  // namespace

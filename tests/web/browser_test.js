@@ -46,6 +46,10 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
+    // A Czech player's browser: the page follows its first language.
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['cs-CZ', 'en'] });
+    });
     await page.setViewport({ width: 1024, height: 820 });
     const cdp = await page.createCDPSession();
     const screen = () => page.evaluate(() => (window.vrbol && window.vrbol.screenText) || '');
@@ -142,6 +146,39 @@ async function main() {
     await move(35, 18);
     await until('the loaded shop front', (s) => s.split('\n')[24].includes('Do DuOSu'));
     check(true, 'after a reload the save loads into the shop front');
+
+    // A browser that prefers English gets the English game; the switch changes the texts
+    // at once and is remembered over the browser's choice.
+    const english = await browser.newPage();
+    await english.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['en-GB', 'cs'] });
+    });
+    await english.setViewport({ width: 1024, height: 820 });
+    await english.goto(url);
+    await english.bringToFront();
+    const onEnglish = async (what, test) => {
+      for (const end = Date.now() + 10000; Date.now() < end; await new Promise((r) => setTimeout(r, 50)))
+        if (test(await english.evaluate(() => (window.vrbol && window.vrbol.screenText) || ''))) return;
+      throw new Error(`timed out waiting for ${what}`);
+    };
+    const at = async (column, row) => {
+      const box = await (await english.$('#game')).boundingBox();
+      return [box.x + (column + 0.5) * box.width / 80, box.y + (row + 0.5) * box.height / 25];
+    };
+    await onEnglish('the intro', (s) => s.trim().length > 0);
+    await english.mouse.click(...(await at(40, 12)), { button: 'right', delay: 40 });
+    await onEnglish('the English street', (s) => (s.split('\n')[24] || '').includes('Inventory  Quit'));
+    await english.mouse.move(...(await at(72, 13)));
+    await onEnglish('the English signpost label', (s) => s.split('\n')[24].includes('Signpost'));
+    check(true, 'a browser that prefers English shows the game in English');
+    await english.select('#language', 'cs');
+    await english.mouse.move(...(await at(40, 5)));
+    await english.mouse.move(...(await at(72, 13)));
+    await onEnglish('the Czech signpost label', (s) => s.split('\n')[24].includes('Směrovka'));
+    check(true, 'the language switch changes the game\'s texts at once');
+    await english.reload();
+    await onEnglish('the intro', (s) => s.trim().length > 0);
+    check((await english.$eval('#language', (e) => e.value)) === 'cs', 'the switch\'s choice is kept over the browser\'s');
   } finally {
     await browser.close();
     server.close();

@@ -17,9 +17,23 @@
     saves.replaceChildren(...names.map((n) => new Option(n, n)));
   };
 
+  // The language: the one the player chose here before, else the browser's first choice
+  // (English for en*, Czech for anything else). A switch changes it at once and is kept.
+  const language = document.getElementById('language');
+  const kept = (() => { try { return localStorage.getItem('vrbol-language'); } catch { return null; } })();
+  const wanted = navigator.languages?.[0] ?? navigator.language ?? '';
+  language.value = kept === 'cs' || kept === 'en' ? kept : (/^en/i.test(wanted) ? 'en' : 'cs');
+  document.documentElement.lang = language.value;
+  language.addEventListener('change', () => {
+    try { localStorage.setItem('vrbol-language', language.value); } catch { /* kept for this visit only */ }
+    document.documentElement.lang = language.value;
+    if (module) module.ccall('vrbol_set_language', 'number', ['string'], [language.value]);
+    canvas.focus();
+  });
+
   createVrbol({
     canvas,
-    arguments: [],
+    arguments: ['--lang', language.value],
     // The first picture is the first paint with something on it, not the blank screen
     // the game clears before it.
     onPicture(text) {

@@ -115,7 +115,8 @@ void choose_language_and_settings(app::Options& options) {
   }
   const std::string language =
       app::chosen_language(options.common_option("--lang"), settings, plays ? platform::system_language() : "");
-  if (!text::set_language(language)) throw app::UsageError{"--lang takes " + app::language_list() + ", not '" + language + "'"};
+  if (!text::set_language(language))
+    throw app::UsageError{"--lang takes " + app::language_list() + ", not '" + language + "'"};
   app::apply_settings(options, settings);
 }
 

@@ -54,7 +54,9 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
   Settings s;
   bool in_section = false;  // every setting so far stands before the first section
   int number = 0;
-  const auto problem = [&](const std::string& why) { problems.push_back(name + ":" + std::to_string(number) + ": " + why); };
+  const auto problem = [&](const std::string& why) {
+    problems.push_back(name + ":" + std::to_string(number) + ": " + why);
+  };
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view line = trimmed(text.substr(0, end));

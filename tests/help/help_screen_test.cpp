@@ -95,6 +95,7 @@ TEST(HelpScreen, TheLanguageIsShownAndEnglishHelpIsInEnglishAlone) {
     EXPECT_FALSE(shows(english, czech_words)) << czech_words;
   EXPECT_TRUE(shows(said, "═ vrbol: last texts ═"));
   EXPECT_FALSE(shows(said, "Hra zatím"));
+  EXPECT_FALSE(shows(said, "Klávesa"));
 }
 
 TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {

@@ -20,12 +20,13 @@ execFileSync(path.join(native, 'vrbol'), ['--replay', path.join(__dirname, 'shop
 const { check, finish } = checker();
 
 // What a test does with one tab: reading the game's screen, the mouse and the keyboard.
-// The page as a player with these browser languages sees it (a Czech player's by default:
-// the page follows the browser's first language).
-async function controls(page, languages = ['cs-CZ', 'en']) {
-  await page.evaluateOnNewDocument((list) => {
-    Object.defineProperty(navigator, 'languages', { get: () => list });
-  }, languages);
+// The page as a player whose browser prefers these languages sees it (by default the
+// browser's own: a Czech player's).
+async function controls(page, languages = null) {
+  if (languages)
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
   await page.setViewport({ width: 1024, height: 820 });
   const cdp = await page.createCDPSession();
   const { screen, until, cell } = gameScreen(page);

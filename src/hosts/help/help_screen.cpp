@@ -43,9 +43,12 @@ constexpr text::Bytes how_to_play_in_english[] = {
     "From a room at once: I Inventory, S Save, L Load, K Quit."_k,
 };
 
-constexpr text::Bytes back_to_game = "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
-
 bool in_english() { return text::language() == "en"; }
+
+text::Bytes back_to_game() {
+  return in_english() ? "A key or a click: back to the game"_k
+                      : "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
+}
 
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
@@ -72,15 +75,16 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
   out.push_back({std::string(english ? "Keys"_k : "Klávesy · Keys"_k), heading});
   for (const HostKey& k : keys)
     out.push_back({padded(std::string(k.key), key_width) +
-                   (english ? std::string(k.english) : padded(std::string(k.czech), czech_width) + std::string(k.english))});
+                   (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
   out.push_back({});
-  out.push_back({std::string(english ? "Saved games are in"_k : "Uložené hry jsou v · Saved games are in"_k), heading});
+  out.push_back(
+      {std::string(english ? "Saved games are in"_k : "Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});
   out.push_back({english ? std::string("Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"_k)
                          : std::string("Jazyk · Language: čeština (vrbol --lang en: English)"_k),
                  heading});
   out.push_back({});
-  out.push_back({std::string(english ? "A key or a click: back to the game"_k : back_to_game), footer});
+  out.push_back({std::string(back_to_game()), footer});
   return out;
 }
 
@@ -138,8 +142,9 @@ pc::Frame last_texts_frame(const pc::Frame& game, std::span<const text::PString>
     content.push_back({std::string(in_english() ? "The game has said nothing yet"_k
                                                 : "Hra zatím nic neřekla · The game has said nothing yet"_k)});
   content.push_back({});
-  content.push_back({std::string(back_to_game), footer});
-  return framed_window(game, in_english() ? " vrbol: last texts "_k : " vrbol: poslední texty · last texts "_k, content);
+  content.push_back({std::string(back_to_game()), footer});
+  return framed_window(game, in_english() ? " vrbol: last texts "_k : " vrbol: poslední texty · last texts "_k,
+                       content);
 }
 
 }  // namespace hosts::help

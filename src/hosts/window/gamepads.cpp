@@ -58,13 +58,23 @@ Uint32 Gamepads::devices_changed_event() {
 }
 
 Gamepads::Gamepads() {
+  // Left to itself SDL would read an open pad a thousand times a second from inside its
+  // wait, and look for new ones every three seconds: the host reads the pads itself, and
+  // only hears from SDL that a pad came or went.
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-  // SDL's own events for pads would make its wait poll them without rest; the host reads
-  // their state itself.
-  SDL_JoystickEventState(SDL_IGNORE);
-  SDL_GameControllerEventState(SDL_IGNORE);
+  for (Uint32 type : {SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP,
+                      SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+                      SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP,
+                      SDL_CONTROLLERSENSORUPDATE})
+    SDL_EventState(type, SDL_IGNORE);
   available_ = true;
   watcher_ = std::make_unique<Watcher>();
+}
+
+bool Gamepads::is_device_event(Uint32 type) {
+  return type == devices_changed_event() || type == SDL_JOYDEVICEADDED || type == SDL_JOYDEVICEREMOVED ||
+         type == SDL_CONTROLLERDEVICEADDED || type == SDL_CONTROLLERDEVICEREMOVED;
 }
 
 Gamepads::~Gamepads() {
@@ -76,8 +86,14 @@ Gamepads::~Gamepads() {
 std::int64_t Gamepads::ms_until_look(Uint64 now_ms) const {
   if (!available_) return -1;
   if (look_for_devices_) return 0;
+#ifdef _WIN32
+  // Windows tells SDL of a device plugged in, but only SDL's own look acts on it.
+  const Uint64 every_ms = pads_.empty() || !in_front_ ? windows_device_look_ms : pad_look_ms;
+#else
   if (pads_.empty() || !in_front_) return -1;
-  const Uint64 due = looked_ms_ + pad_look_ms;
+  const Uint64 every_ms = pad_look_ms;
+#endif
+  const Uint64 due = looked_ms_ + every_ms;
   return due > now_ms ? static_cast<std::int64_t>(due - now_ms) : 0;
 }
 
@@ -87,7 +103,7 @@ void Gamepads::update(Uint64 now_ms, pc::InputSink& game) {
   const double elapsed = looked_ms_ == 0 ? 0 : static_cast<double>(now_ms - looked_ms_);
   looked_ms_ = now_ms;
   SDL_GameControllerUpdate();  // reads the devices, and finds those that came or went
-  if (look_for_devices_) {
+  if (look_for_devices_ || windows_device_look_ms > 0) {
     look_for_devices_ = false;
     open_new_pads();
   }

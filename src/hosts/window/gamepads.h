@@ -16,6 +16,12 @@ namespace hosts::window {
 
 // How often a plugged-in pad is looked at: the display's rate.
 constexpr Uint64 pad_look_ms = 16;
+// How often Windows' news of a pad plugged in is looked at (0: the system wakes the host).
+#ifdef _WIN32
+constexpr Uint64 windows_device_look_ms = 3000;
+#else
+constexpr Uint64 windows_device_look_ms = 0;
+#endif
 
 class Gamepads {
  public:
@@ -28,6 +34,8 @@ class Gamepads {
   // The event that says a device came or went, sent by the watcher of the system's input
   // devices so that a wait ends for a pad plugged in.
   static Uint32 devices_changed_event();
+  // That event, or SDL's word that a pad came or went: the next look opens or closes it.
+  static bool is_device_event(Uint32 type);
   void devices_changed() { look_for_devices_ = true; }
 
   // Opens the pads that came and closes those gone, when it is time to look; reads the

@@ -145,7 +145,7 @@ class WindowHost : public pc::Host {
       devices_->display.set_title("vrbol");
       return false;
     }
-    if (event.type == window::Gamepads::devices_changed_event()) {
+    if (window::Gamepads::is_device_event(event.type)) {
       devices_->pads.devices_changed();
       return false;
     }

@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "hosts/window/window_host.h"
+#include "virtual_pad.h"
 
 namespace {
 
@@ -23,18 +26,6 @@ struct Nothing : pc::InputSink {
   void character_typed(char32_t, unsigned) override {}
   pc::Frame current_frame() const override { return frame; }
 };
-
-void plug_in_pad() {
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-  desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-  desc.name = "vrbol bench pad";
-  if (SDL_JoystickAttachVirtualEx(&desc) < 0) std::fprintf(stderr, "no virtual pad: %s\n", SDL_GetError());
-}
 
 }  // namespace
 
@@ -59,13 +50,15 @@ int main() {
     SDL_PushEvent(&event);
   });
   std::cout << "ready" << std::endl;
-  for (int pads = 0; !ended;) {
+  std::vector<std::unique_ptr<testing_support::VirtualPad>> pads;
+  while (!ended) {
     host->wait(game, false);
-    for (; pads < lines; ++pads) {
-      plug_in_pad();
+    while (static_cast<int>(pads.size()) < lines) {
+      pads.push_back(std::make_unique<testing_support::VirtualPad>());
       std::cout << "pad" << std::endl;
     }
   }
+  pads.clear();
   reader.join();
   host->finish(pc::Ending::halt, game.frame);
 }

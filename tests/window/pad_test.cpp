@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hosts/window/window_host.h"
+#include "virtual_pad.h"
 #include "x_session.h"
 
 namespace {
@@ -42,42 +43,6 @@ struct Recorder : pc::InputSink {
   void character_typed(char32_t c, unsigned) override { calls.push_back("char " + std::to_string(c)); }
   pc::Frame current_frame() const override { return frame; }
   bool heard(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
-};
-
-// A pad with every button and axis of SDL's game controller, so SDL maps it as one.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    desc.name = "vrbol test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index < 0) throw std::runtime_error(std::string("no virtual pad: ") + SDL_GetError());
-    joystick_ = SDL_JoystickOpen(index);
-    id_ = SDL_JoystickInstanceID(joystick_);
-  }
-  ~VirtualPad() { unplug(); }
-  VirtualPad(const VirtualPad&) = delete;
-  VirtualPad& operator=(const VirtualPad&) = delete;
-
-  void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down); }
-  void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
-  void unplug() {
-    if (!joystick_) return;
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    for (int k = 0; k < SDL_NumJoysticks(); ++k)
-      if (SDL_JoystickGetDeviceInstanceID(k) == id_) SDL_JoystickDetachVirtual(k);
-  }
-
- private:
-  SDL_Joystick* joystick_ = nullptr;
-  SDL_JoystickID id_ = -1;
 };
 
 class WindowPad : public ::testing::Test {
@@ -162,7 +127,7 @@ TEST_F(WindowPad, EachButtonReachesTheGameAsThePointersAction) {
       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "move 10,6", ""},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "move 9,5", ""},
   };
-  VirtualPad pad;
+  testing_support::VirtualPad pad;
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
     game_.frame.pointer_column = 10, game_.frame.pointer_row = 5;
@@ -177,7 +142,7 @@ TEST_F(WindowPad, EachButtonReachesTheGameAsThePointersAction) {
 }
 
 TEST_F(WindowPad, TheStickMovesThePointerWhileItLeansAndBackOpensTheHelp) {
-  VirtualPad pad;
+  testing_support::VirtualPad pad;
   pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
   EXPECT_TRUE(poll_until([&] { return game_.frame.pointer_column >= 14; }));
   EXPECT_EQ(game_.frame.pointer_row, 5);
@@ -208,13 +173,13 @@ TEST_F(WindowPad, TheStickMovesThePointerWhileItLeansAndBackOpensTheHelp) {
 
 TEST_F(WindowPad, APadPluggedInMidGameWorksAtOnceAndLetsGoOfWhatItHeldWhenUnplugged) {
   host_->poll(game_);
-  auto pad = std::make_unique<VirtualPad>();
+  auto pad = std::make_unique<testing_support::VirtualPad>();
   pad->button(SDL_CONTROLLER_BUTTON_A, true);
   EXPECT_TRUE(poll_until([&] { return game_.buttons == pc::left_button; }));
   pad.reset();
   EXPECT_TRUE(poll_until([&] { return game_.buttons == 0; }));
 
-  VirtualPad again;
+  testing_support::VirtualPad again;
   again.button(SDL_CONTROLLER_BUTTON_B, true);
   EXPECT_TRUE(poll_until([&] { return game_.buttons == pc::right_button; }));
 }
@@ -223,7 +188,7 @@ TEST_F(WindowPad, APadPluggedInMidGameWorksAtOnceAndLetsGoOfWhatItHeldWhenUnplug
 // untouched it looks at it at the display's rate, and no faster.
 TEST_F(WindowPad, WaitingWakesForNothingWithoutAPadAndAtTheDisplaysRateWithOne) {
   EXPECT_EQ(wakeups_within(400ms), 0);
-  VirtualPad pad;
+  testing_support::VirtualPad pad;
   EXPECT_LE(wakeups_within(1000ms), 65);
   EXPECT_TRUE(game_.calls.empty()) << ::testing::PrintToString(game_.calls);
 }

@@ -16,6 +16,10 @@
 #include "virtual_pad.h"
 #include "x_session.h"
 
+// LeakSanitizer, in a sanitizer build: the system's D-Bus library keeps memory for the life
+// of the process once SDL has used it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 using namespace std::chrono_literals;

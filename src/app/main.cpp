@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
     host = options.host->make(arguments);
+    if (pc::TextSink* own = host->texts()) texts.add(*own);
     playing = recording ? &recording->record(std::move(host), *storage) : host.get();
     if (const auto file = options.common_option("--transcript")) texts.add(transcript.emplace(*file));
   } catch (const app::UsageError& e) {

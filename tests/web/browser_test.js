@@ -1,7 +1,10 @@
 // The page in headless Chromium: the intro skipped, the signpost's label read from the
 // game's screen, the shop front compared by pixels with the headless host's picture of
 // it, a save under a Czech name typed on a Czech layout, the page reloaded and the save
-// loaded into the same room; a save uploaded survives the reload too.
+// loaded into the same room; a save uploaded survives the reload too. Then the page by
+// ear and by keyboard: the game's texts in the live region and, with ?speak, in a fake
+// voice by the speaker's rules; Esc twice out of the canvas to the page's buttons; F1, F2
+// and F12.
 //   node browser_test.js SITE NATIVE-BUILD   (CHROMIUM names the browser)
 const fs = require('fs');
 const http = require('http');
@@ -47,6 +50,31 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 820 });
+    // A voice that speaks until the test ends each line (window.endLine), and downloads
+    // that are only noted.
+    await page.evaluateOnNewDocument(() => {
+      window.spoken = [];
+      window.cut = [];
+      window.downloads = [];
+      let current = null;
+      window.SpeechSynthesisUtterance = class { constructor(text) { this.text = text; } };
+      Object.defineProperty(window, 'speechSynthesis', { value: {
+        getVoices: () => [{ lang: 'cs-CZ', name: 'test voice' }],
+        speak(utterance) { spoken.push(utterance.text); current = utterance; },
+        cancel() {
+          const was = current;
+          current = null;
+          if (was) { cut.push(was.text); was.onerror({ error: 'interrupted' }); }
+        },
+      } });
+      window.endLine = () => {
+        const was = current;
+        current = null;
+        if (was) was.onend({});
+        return !!was;
+      };
+      HTMLAnchorElement.prototype.click = function () { downloads.push(this.download); };
+    });
     const cdp = await page.createCDPSession();
     const screen = () => page.evaluate(() => (window.vrbol && window.vrbol.screenText) || '');
     const statusLine = async () => (await screen()).split('\n')[24] || '';
@@ -142,6 +170,76 @@ async function main() {
     await move(35, 18);
     await until('the loaded shop front', (s) => s.split('\n')[24].includes('Do DuOSu'));
     check(true, 'after a reload the save loads into the shop front');
+    check((await page.evaluate(() => window.spoken.length)) === 0, 'without ?speak or the Speech button nothing is spoken');
+
+    // By ear: everything said since the page opened, in the live region and the voice.
+    const region = () => page.$$eval('#said p', (ps) => ps.map((p) => p.textContent));
+    const regionUntil = async (what, test, ms = 10000) => {
+      for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 50)))
+        if (test(await region())) return true;
+      throw new Error(`timed out waiting for ${what}; the live region:\n${(await region()).join('\n')}`);
+    };
+    const spoken = () => page.evaluate(() => window.spoken.slice());
+    const lastSpoken = async () => (await spoken()).slice(-1)[0] || '';
+    await page.goto(url + '?speak');
+    await street();
+    check(await page.$eval('#speech', (b) => b.getAttribute('aria-pressed') === 'true'), '?speak turns the Speech button on');
+    await regionUntil('the street described', (r) => r.some((l) => l.startsWith('Obrázek: Ulice')));
+    while (await page.evaluate(() => window.endLine()));
+    const heard = await spoken();
+    const written = (await region()).map((l) => l.replace(/^Obrázek: /, ''));
+    check(JSON.stringify(heard) === JSON.stringify(written) && heard.includes('Klikni.'),
+          `the voice says the live region's lines in order, the cue among them (${heard.length} lines)`);
+
+    await move(72, 13);
+    await regionUntil('the signpost\'s label', (r) => r.slice(-1)[0].includes('Směrovka'));
+    check((await lastSpoken()).includes('Směrovka'), 'the pointer on the signpost: the live region and the voice name it');
+    await move(79, 10);
+    await regionUntil('the exit\'s label', (r) => r.slice(-1)[0].includes('VuRO'));
+    check((await page.evaluate(() => window.cut)).some((l) => l.includes('Směrovka')) && (await lastSpoken()).includes('VuRO'),
+          'a label cuts short the label before it');
+    check(!(await region()).some((l) => l.includes('Směrovka')), 'in the live region a label takes the place of the label before it');
+    await move(72, 13);
+    await regionUntil('the signpost\'s label again', (r) => r.slice(-1)[0].includes('Směrovka'));
+    const cuts = (await page.evaluate(() => window.cut)).length;
+    await click(71, 14);
+    await regionUntil('the signpost\'s line', (r) => r.some((l) => l.includes('Doufám')));
+    check((await lastSpoken()).includes('Směrovka') && (await page.evaluate(() => window.cut)).length === cuts,
+          'a speech line waits for the label being spoken and cuts nothing');
+    await page.evaluate(() => window.endLine());
+    check((await lastSpoken()).includes('Doufám'), 'then the speech line is spoken whole');
+
+    // The keyboard: F2 and F1 over the game, F12 a download, Esc twice out of the canvas.
+    await page.focus('#game');
+    await page.keyboard.press('F2');
+    await until('the last lines', (s) => s.includes('poslední texty') && s.includes('Doufám'));
+    check(true, 'F2 shows the last lines');
+    await page.keyboard.press('Enter');
+    await until('the game again', (s) => !s.includes('poslední texty'));
+    await page.keyboard.press('F1');
+    await until('the help', (s) => s.includes('nápověda') && s.includes('Esc Esc'));
+    check(true, 'F1 shows the help, the page\'s keys in it');
+    await page.keyboard.press('Enter');
+    await until('the game again', (s) => !s.includes('nápověda'));
+    await page.keyboard.press('F12');
+    await page.waitForFunction(() => window.downloads.includes('vrbol-001.png'), { timeout: 5000 });
+    check(true, 'F12 offers the screen as vrbol-001.png');
+
+    await page.keyboard.press('Escape');
+    check(await page.evaluate(() => document.activeElement.id === 'game'), 'one Esc stays in the game');
+    await page.keyboard.press('Escape');
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    check((await focused()) === 'speech', 'Esc twice moves the focus from the canvas to the page\'s first button');
+    for (let k = 0; k < 5 && (await focused()) !== 'download'; k++) await page.keyboard.press('Tab');
+    check((await focused()) === 'download', 'Tab goes on from there to the Download button');
+    const unnamed = await page.$$eval('nav button, nav select', (all) =>
+      all.filter((e) => !(e.getAttribute('aria-label') || e.textContent.trim() || (e.labels && e.labels.length))).map((e) => e.id));
+    check(unnamed.length === 0, `every control of the page is labelled (${unnamed.join(', ') || 'all are'})`);
+    await page.focus('#speech');
+    await page.keyboard.press('Enter');
+    check(await page.$eval('#speech', (b) => b.getAttribute('aria-pressed') === 'false'), 'Enter on the Speech button turns speech off');
+    await page.keyboard.press('Space');
+    check(await page.$eval('#speech', (b) => b.getAttribute('aria-pressed') === 'true'), 'and Space turns it on again');
   } finally {
     await browser.close();
     server.close();

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "pc/accessibility.h"
 #include "vga/vga.h"
 
 namespace hosts::browser {
@@ -31,6 +32,14 @@ void silence();
 
 // Stores the player's directory in IndexedDB; true once the browser says it is stored.
 bool store_files();
+
+// A text the game showed or said (UTF-8), for the page's live region and its speech; `mark`
+// is what a written record puts before it ("Obrázek: ").
+void said(pc::TextKind kind, const std::string& mark, const std::string& line);
+
+// Offers 720x400 pixels, four bytes each (red, green, blue, alpha), to the player as a
+// numbered PNG download.
+void offer_screenshot(const std::uint32_t* rgba);
 
 // The game has ended; the page says so.
 void game_ended();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "text/codepage.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct GameInput : pc::InputSink {
   }
   void character_typed(char32_t c, unsigned) override { seen.push_back(std::string("char ") + static_cast<char>(c)); }
   pc::Frame current_frame() const override { return {}; }
+  std::vector<std::string> read;  // what the gate read aloud, "label: ..." or "window: ..."
+  void read_aloud(pc::TextKind kind, text::Bytes line) override {
+    read.push_back((kind == pc::TextKind::label ? "label: " : "window: ") + text::kamenicky_to_utf8(line));
+  }
 };
 
 using Steps = void (*)(pc::InputSink&);
@@ -136,6 +142,43 @@ TEST(HelpGate, F2ShowsTheGamesLastTextsUntilAKeyOrAClick) {
   gate.buttons_changed(0);
   EXPECT_FALSE(gate.is_open());
   EXPECT_TRUE(game.seen.empty());
+}
+
+// The open window is read aloud: its title as it opens, then Up and Down go line by line
+// past the blank ones, staying at either end; they keep it open, and another key closes it.
+TEST(HelpGate, ReadsTheOpenWindowLineByLineWithTheArrows) {
+  struct Talking : GameInput {
+    std::vector<text::PString> last_texts() const override { return {text::PString("Kos"), text::PString("Klikni.")}; }
+  } game;
+  HelpGate gate;
+  pc::InputSink& keys = gate.over(game);
+  keys.key_pressed(pc::Key::f2, 0);
+  keys.key_pressed(pc::Key::up, 0);  // nothing above the title
+  for (int k = 0; k < 6; ++k) keys.key_pressed(pc::Key::down, 0);
+  keys.key_pressed(pc::Key::up, 0);
+  EXPECT_TRUE(gate.is_open());
+  const std::vector<std::string> want = {
+      "window:  vrbol: poslední texty · last texts ",
+      "label: Kos",
+      "label: Klikni.",
+      "label: Šipky nahoru a dolů: řádek po řádku; jiná klávesa či kliknutí: zpět",
+      "label: Up and Down: line by line; another key or a click: back to the game",
+      "label: Šipky nahoru a dolů: řádek po řádku; jiná klávesa či kliknutí: zpět",
+  };
+  EXPECT_EQ(game.read, want);
+  keys.key_pressed(pc::Key::left, 0);
+  EXPECT_FALSE(gate.is_open());
+  EXPECT_TRUE(game.seen.empty());
+
+  // The help starts again from its title; a shifted arrow closes it.
+  game.read.clear();
+  keys.key_pressed(pc::Key::f1, 0);
+  keys.key_pressed(pc::Key::down, 0);
+  keys.key_pressed(pc::Key::down, pc::shift);
+  EXPECT_FALSE(gate.is_open());
+  ASSERT_EQ(game.read.size(), 2u);
+  EXPECT_EQ(game.read[0], "window:  vrbol: nápověda · help ");
+  EXPECT_TRUE(game.read[1].starts_with("label: Najeď myší na věc")) << game.read[1];
 }
 
 }  // namespace

@@ -219,6 +219,12 @@ async function main() {
     await page.keyboard.press('F1');
     await until('the help', (s) => s.includes('nápověda') && s.includes('Esc Esc'));
     check(true, 'F1 shows the help, the page\'s keys in it');
+    await regionUntil('the help read', (r) => r.slice(-1)[0].includes('nápověda'));
+    await page.keyboard.press('ArrowDown');
+    await regionUntil('the help\'s first line', (r) => r.slice(-1)[0].startsWith('Najeď myší'));
+    while (await page.evaluate(() => window.endLine()));
+    check((await until('the help still open', (s) => s.includes('nápověda'))) && (await lastSpoken()).startsWith('Najeď myší'),
+          'the help is read aloud, Down reads its next line and keeps it open');
     await page.keyboard.press('Enter');
     await until('the game again', (s) => !s.includes('nápověda'));
     await page.keyboard.press('F12');

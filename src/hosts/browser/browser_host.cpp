@@ -11,7 +11,6 @@
 
 #include "hosts/browser/page.h"
 #include "hosts/help/help_gate.h"
-#include "hosts/help/help_screen.h"
 #include "platform/posix/posix_storage.h"
 #include "text/codepage.h"
 #include "vga/vga.h"
@@ -173,7 +172,7 @@ class BrowserHost final : public pc::Host {
   // the first picture is painted whole.
   void show() {
     const vga::Phase phase = vga::phase_at(elapsed_us());
-    const pc::Frame next = gate_.is_open() ? overlay_frame() : frame_;
+    const pc::Frame next = gate_.is_open() ? gate_.over_frame(frame_) : frame_;
     pc::CellSet cells = vga::changed_cells(on_canvas_, shown_phase_, next, phase);
     if (!painted_) cells.set();
     on_canvas_ = next;
@@ -192,15 +191,10 @@ class BrowserHost final : public pc::Host {
     browser::paint(pixels_.data(), std::span(rects.data(), static_cast<std::size_t>(count)), screen_text(on_canvas_));
   }
 
-  pc::Frame overlay_frame() const {
-    if (gate_.overlay() == help::HelpGate::Overlay::last_texts)
-      return help::last_texts_frame(frame_, gate_.last_texts());
-    return help::help_frame(frame_, browser_host_keys, saves_);
-  }
-
   std::filesystem::path saves_;
   PageTexts texts_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, browser_host_keys,
+                      saves_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_;
   vga::Blinking blinking_;

@@ -1,15 +1,21 @@
 // Between a host's input and the game: F1 opens the help screen and F2 the last lines the
-// game said, and while either is open no input reaches the game; any key or the press of a
-// button closes it and is swallowed too.
+// game said, and while either is open no input reaches the game. Its title is read aloud as
+// it opens and Up and Down read it line by line; any other key or the press of a button
+// closes it and is swallowed too.
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
 // it is and never a click it was not given.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "hosts/registry/registry.h"
 #include "pc/input.h"
 
 namespace hosts::help {
@@ -18,7 +24,9 @@ class HelpGate final : public pc::InputSink {
  public:
   // A host's own key, taken before the game sees it: true when the host used it.
   using HostKeys = std::function<bool(pc::Key, unsigned modifiers)>;
-  explicit HelpGate(HostKeys host_keys = {}) : host_keys_(std::move(host_keys)) {}
+  // `keys` are the host's own keys and `saves` the saves' directory, as the help names them.
+  explicit HelpGate(HostKeys host_keys = {}, std::span<const HostKey> keys = {}, std::filesystem::path saves = {})
+      : host_keys_(std::move(host_keys)), keys_(keys), saves_(std::move(saves)) {}
 
   // Input passes to `game` from now on; returns the gate, to be given the input.
   HelpGate& over(pc::InputSink& game) {
@@ -31,6 +39,8 @@ class HelpGate final : public pc::InputSink {
   bool is_open() const { return overlay_ != Overlay::none; }
   // Whether an overlay opened or closed since the last call.
   bool take_change();
+  // `game` with the open overlay drawn over it.
+  pc::Frame over_frame(const pc::Frame& game) const;
 
   void pointer_moved(int x, int y) override;
   void buttons_changed(std::uint16_t buttons) override;
@@ -42,8 +52,13 @@ class HelpGate final : public pc::InputSink {
  private:
   void open(Overlay overlay);
   void close();
+  void read(int line);
 
   HostKeys host_keys_;
+  std::span<const HostKey> keys_;
+  std::filesystem::path saves_;
+  std::vector<std::string> reading_;  // the open overlay's lines, title first
+  int read_line_ = 0;
   pc::InputSink* game_ = nullptr;
   Overlay overlay_ = Overlay::none;
   bool changed_ = false;

@@ -35,7 +35,16 @@ constexpr text::Bytes how_to_play[] = {
     "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."_k,
 };
 
-constexpr text::Bytes back_to_game = "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
+constexpr text::Bytes footer_lines[] = {
+    "Šipky nahoru a dolů: řádek po řádku; jiná klávesa či kliknutí: zpět"_k,
+    "Up and Down: line by line; another key or a click: back to the game"_k,
+};
+constexpr text::Bytes help_title = " vrbol: nápověda · help "_k;
+constexpr text::Bytes last_texts_title = " vrbol: poslední texty · last texts "_k;
+
+void add_footer(std::vector<Line>& out) {
+  for (text::Bytes l : footer_lines) out.push_back({std::string(l), footer});
+}
 
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
@@ -62,7 +71,22 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
   out.push_back({std::string("Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});
   out.push_back({});
-  out.push_back({std::string(back_to_game), footer});
+  add_footer(out);
+  return out;
+}
+
+std::vector<Line> last_texts_content(std::span<const text::PString> said) {
+  std::vector<Line> content;
+  for (const text::PString& line : said) content.push_back({std::string(line.view())});
+  if (said.empty()) content.push_back({std::string("Hra zatím nic neřekla · The game has said nothing yet"_k)});
+  content.push_back({});
+  add_footer(content);
+  return content;
+}
+
+std::vector<std::string> texts_of(text::Bytes title, const std::vector<Line>& content) {
+  std::vector<std::string> out{std::string(title)};
+  for (const Line& line : content) out.push_back(line.text);
   return out;
 }
 
@@ -110,16 +134,19 @@ pc::Frame framed_window(const pc::Frame& game, text::Bytes title, const std::vec
 }  // namespace
 
 pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const std::filesystem::path& saves) {
-  return framed_window(game, " vrbol: nápověda · help "_k, lines(keys, saves));
+  return framed_window(game, help_title, lines(keys, saves));
 }
 
 pc::Frame last_texts_frame(const pc::Frame& game, std::span<const text::PString> said) {
-  std::vector<Line> content;
-  for (const text::PString& line : said) content.push_back({std::string(line.view())});
-  if (said.empty()) content.push_back({std::string("Hra zatím nic neřekla · The game has said nothing yet"_k)});
-  content.push_back({});
-  content.push_back({std::string(back_to_game), footer});
-  return framed_window(game, " vrbol: poslední texty · last texts "_k, content);
+  return framed_window(game, last_texts_title, last_texts_content(said));
+}
+
+std::vector<std::string> help_lines(std::span<const HostKey> keys, const std::filesystem::path& saves) {
+  return texts_of(help_title, lines(keys, saves));
+}
+
+std::vector<std::string> last_texts_lines(std::span<const text::PString> said) {
+  return texts_of(last_texts_title, last_texts_content(said));
 }
 
 }  // namespace hosts::help

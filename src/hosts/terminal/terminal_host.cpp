@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "hosts/help/help_gate.h"
-#include "hosts/help/help_screen.h"
 #include "hosts/screenshot/screenshot.h"
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
@@ -127,7 +126,6 @@ class TerminalHost final : public pc::Host {
   void put_cell(int index, const Cell& cell);
   void place_cursor(const pc::Frame& shown);
   bool host_key(pc::Key key, unsigned modifiers);
-  pc::Frame overlay_frame() const;
 
   SignalWatch signals_;
   SCREEN* screen_ = nullptr;  // null once finished
@@ -144,7 +142,8 @@ class TerminalHost final : public pc::Host {
   int cursor_visibility_ = -1;
   FrameTimes frame_times_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, terminal_host_keys,
+                      game_directory_};
   pc::Frame help_;  // the help or the last texts over frame_, while the gate is open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
@@ -261,11 +260,6 @@ bool TerminalHost::host_key(pc::Key key, unsigned modifiers) {
   return true;
 }
 
-pc::Frame TerminalHost::overlay_frame() const {
-  if (gate_.overlay() == help::HelpGate::Overlay::last_texts) return help::last_texts_frame(frame_, gate_.last_texts());
-  return help::help_frame(frame_, terminal_host_keys, game_directory_);
-}
-
 bool TerminalHost::take_input(pc::InputSink& game) {
   pc::InputSink& sink = gate_.over(game);
   handle_signals();
@@ -341,7 +335,7 @@ void TerminalHost::show_size_notice() {
 }
 
 void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
-  if (gate_.is_open()) help_ = overlay_frame();
+  if (gate_.is_open()) help_ = gate_.over_frame(frame_);
   const pc::Frame& shown = gate_.is_open() ? help_ : frame_;
   for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
     if (!cells.test(static_cast<std::size_t>(k))) continue;

@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
     }
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
+    arguments.high_contrast = options.common_option("--high-contrast").has_value();
     host = options.host->make(arguments);
     if (pc::TextSink* own = host->texts()) texts.add(*own);
     playing = recording ? &recording->record(std::move(host), *storage) : host.get();

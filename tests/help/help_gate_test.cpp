@@ -112,9 +112,9 @@ TEST(HelpGate, TheHostsOwnKeysAreTakenWhileTheHelpIsClosedAndCloseItWhileOpen) {
   int screenshots = 0;
   HelpGate gate([&](pc::Key key, unsigned) { return key == pc::Key::f12 && ++screenshots > 0; });
   gate.over(game).key_pressed(pc::Key::f12, 0);
-  gate.key_pressed(pc::Key::f3, 0);
+  gate.key_pressed(pc::Key::f4, 0);
   EXPECT_EQ(screenshots, 1);
-  EXPECT_EQ(game.seen, std::vector<std::string>{"key 16 0"});
+  EXPECT_EQ(game.seen, std::vector<std::string>{"key 17 0"});
   gate.key_pressed(pc::Key::f1, 0);
   gate.key_pressed(pc::Key::f12, 0);
   EXPECT_EQ(screenshots, 1);
@@ -179,6 +179,26 @@ TEST(HelpGate, ReadsTheOpenWindowLineByLineWithTheArrows) {
   ASSERT_EQ(game.read.size(), 2u);
   EXPECT_EQ(game.read[0], "window:  vrbol: nápověda · help ");
   EXPECT_TRUE(game.read[1].starts_with("label: Najeď myší na věc")) << game.read[1];
+}
+
+// F3 turns the high-contrast colours on and off, over the game and the help alike; the
+// game never sees it, and the host hears that the screen changed.
+TEST(HelpGate, F3TurnsTheHighContrastColoursOnAndOff) {
+  GameInput game;
+  HelpGate gate;
+  pc::Frame frame;
+  frame.video[0] = 'A';
+  frame.video[1] = 0x18;  // dark grey on blue: below 4.5:1
+  gate.over(game).key_pressed(pc::Key::f3, 0);
+  EXPECT_TRUE(gate.high_contrast());
+  EXPECT_TRUE(gate.take_change());
+  EXPECT_NE(gate.shown(frame).video[1], 0x18);
+  gate.key_pressed(pc::Key::f3, 0);
+  EXPECT_EQ(gate.shown(frame).video[1], 0x18);
+  gate.set_high_contrast(true);
+  gate.key_pressed(pc::Key::f1, 0);
+  EXPECT_NE(gate.shown(frame).video[1], 0x18) << "the help's frame has the game's cells in high contrast too";
+  EXPECT_TRUE(game.seen.empty());
 }
 
 }  // namespace

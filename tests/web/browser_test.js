@@ -241,6 +241,10 @@ async function main() {
     const unnamed = await page.$$eval('nav button, nav select', (all) =>
       all.filter((e) => !(e.getAttribute('aria-label') || e.textContent.trim() || (e.labels && e.labels.length))).map((e) => e.id));
     check(unnamed.length === 0, `every control of the page is labelled (${unnamed.join(', ') || 'all are'})`);
+    await page.focus('#contrast');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.getElementById('contrast').getAttribute('aria-pressed') === 'true', { timeout: 5000 });
+    check(true, 'the High contrast button turns the high-contrast colours on in the game');
     await page.focus('#speech');
     await page.keyboard.press('Enter');
     check(await page.$eval('#speech', (b) => b.getAttribute('aria-pressed') === 'false'), 'Enter on the Speech button turns speech off');

@@ -24,6 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr HostKey browser_host_keys[] = {
     {"F1", "nápověda"_k, "help"},
     {"F2", "poslední texty hry"_k, "the game's last texts"},
+    {"F3", "vysoký kontrast barev"_k, "high-contrast colours"},
     {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)"},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
 };
@@ -57,7 +58,8 @@ class PageTexts final : public pc::TextSink {
 
 class BrowserHost final : public pc::Host {
  public:
-  explicit BrowserHost(std::filesystem::path saves) : saves_(std::move(saves)) {
+  BrowserHost(std::filesystem::path saves, bool high_contrast) : saves_(std::move(saves)) {
+    gate_.set_high_contrast(high_contrast);
     // Emscripten starts with a umask that masks every permission, so saves would be made
     // unreadable; a browser has no login to set the usual one.
     ::umask(022);
@@ -128,7 +130,10 @@ class BrowserHost final : public pc::Host {
           break;
         case browser::EventKind::none: break;
       }
-      if (gate_.take_change()) show();
+      if (gate_.take_change()) {
+        show();
+        browser::colours_changed(gate_.high_contrast());
+      }
     }
     return input;
   }
@@ -172,7 +177,7 @@ class BrowserHost final : public pc::Host {
   // the first picture is painted whole.
   void show() {
     const vga::Phase phase = vga::phase_at(elapsed_us());
-    const pc::Frame next = gate_.is_open() ? gate_.over_frame(frame_) : frame_;
+    const pc::Frame next = gate_.shown(frame_);
     pc::CellSet cells = vga::changed_cells(on_canvas_, shown_phase_, next, phase);
     if (!painted_) cells.set();
     on_canvas_ = next;
@@ -207,8 +212,8 @@ class BrowserHost final : public pc::Host {
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_browser_host(const std::filesystem::path& saves) {
-  return std::make_unique<BrowserHost>(saves);
+std::unique_ptr<pc::Host> make_browser_host(const std::filesystem::path& saves, bool high_contrast) {
+  return std::make_unique<BrowserHost>(saves, high_contrast);
 }
 
 std::span<const HostKey> browser_keys() { return browser_host_keys; }

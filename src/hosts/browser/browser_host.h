@@ -13,8 +13,9 @@
 
 namespace hosts {
 
-// `saves` is where the game writes its saves, for the help to name.
-std::unique_ptr<pc::Host> make_browser_host(const std::filesystem::path& saves);
+// `saves` is where the game writes its saves, for the help to name; `high_contrast` starts
+// it in the high-contrast colours.
+std::unique_ptr<pc::Host> make_browser_host(const std::filesystem::path& saves, bool high_contrast);
 
 // The keys the page keeps for itself, for the help and --help.
 std::span<const HostKey> browser_keys();

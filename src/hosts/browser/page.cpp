@@ -35,6 +35,8 @@ EM_JS(void, say_text, (int kind, const char* mark, const char* line), {
 
 EM_JS(void, download_screenshot, (const std::uint32_t* rgba), { Module.vrbol.screenshot(rgba); });
 
+EM_JS(void, say_colours, (int high_contrast), { Module.vrbol.colours(!!high_contrast); });
+
 EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
 
 }  // namespace
@@ -57,6 +59,7 @@ void said(pc::TextKind kind, const std::string& mark, const std::string& line) {
   say_text(static_cast<int>(kind), mark.c_str(), line.c_str());
 }
 void offer_screenshot(const std::uint32_t* rgba) { download_screenshot(rgba); }
+void colours_changed(bool high_contrast) { say_colours(high_contrast ? 1 : 0); }
 void game_ended() { say_ended(); }
 
 }  // namespace hosts::browser

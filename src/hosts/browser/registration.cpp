@@ -7,7 +7,7 @@ namespace hosts {
 namespace {
 
 std::unique_ptr<pc::Host> make_browser_play(const HostArguments& arguments) {
-  return make_browser_host(arguments.game_directory);
+  return make_browser_host(arguments.game_directory, arguments.high_contrast);
 }
 
 const bool registered = register_host({

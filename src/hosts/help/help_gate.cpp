@@ -1,6 +1,7 @@
 #include "hosts/help/help_gate.h"
 
 #include "hosts/help/help_screen.h"
+#include "vga/contrast.h"
 
 namespace hosts::help {
 
@@ -8,6 +9,11 @@ bool HelpGate::take_change() {
   const bool changed = changed_;
   changed_ = false;
   return changed;
+}
+
+pc::Frame HelpGate::shown(const pc::Frame& game) const {
+  if (!is_open()) return high_contrast_ ? vga::high_contrast(game) : game;
+  return high_contrast_ ? vga::high_contrast(over_frame(game)) : over_frame(game);
 }
 
 pc::Frame HelpGate::over_frame(const pc::Frame& game) const {
@@ -73,6 +79,11 @@ void HelpGate::key_pressed(pc::Key key, unsigned modifiers) {
   if (is_open()) return close();
   if (key == pc::Key::f1 && modifiers == 0) return open(Overlay::help);
   if (key == pc::Key::f2 && modifiers == 0) return open(Overlay::last_texts);
+  if (key == pc::Key::f3 && modifiers == 0) {
+    high_contrast_ = !high_contrast_;
+    changed_ = true;
+    return;
+  }
   if (host_keys_ && host_keys_(key, modifiers)) return;
   game_->key_pressed(key, modifiers);
 }

@@ -1,7 +1,7 @@
 // Between a host's input and the game: F1 opens the help screen and F2 the last lines the
 // game said, and while either is open no input reaches the game. Its title is read aloud as
 // it opens and Up and Down read it line by line; any other key or the press of a button
-// closes it and is swallowed too.
+// closes it and is swallowed too. F3 turns the high-contrast colours on and off.
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
 // it is and never a click it was not given.
@@ -37,10 +37,13 @@ class HelpGate final : public pc::InputSink {
   enum class Overlay { none, help, last_texts };
   Overlay overlay() const { return overlay_; }
   bool is_open() const { return overlay_ != Overlay::none; }
-  // Whether an overlay opened or closed since the last call.
+  // Whether an overlay opened or closed, or the colours changed, since the last call.
   bool take_change();
-  // `game` with the open overlay drawn over it.
-  pc::Frame over_frame(const pc::Frame& game) const;
+  // What the host shows for the game's frame `game`: the open overlay over it, in high
+  // contrast while that is on.
+  pc::Frame shown(const pc::Frame& game) const;
+  bool high_contrast() const { return high_contrast_; }
+  void set_high_contrast(bool on) { high_contrast_ = on; }
 
   void pointer_moved(int x, int y) override;
   void buttons_changed(std::uint16_t buttons) override;
@@ -52,7 +55,8 @@ class HelpGate final : public pc::InputSink {
  private:
   void open(Overlay overlay);
   void close();
-  void read(int line);
+  void read(int step);
+  pc::Frame over_frame(const pc::Frame& game) const;
 
   HostKeys host_keys_;
   std::span<const HostKey> keys_;
@@ -61,6 +65,7 @@ class HelpGate final : public pc::InputSink {
   int read_line_ = 0;
   pc::InputSink* game_ = nullptr;
   Overlay overlay_ = Overlay::none;
+  bool high_contrast_ = false;
   bool changed_ = false;
   std::uint16_t held_ = 0;        // the buttons as the host has them
   std::uint16_t withheld_ = 0;    // those pressed on the help, until let go

@@ -29,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr HostKey window_host_keys[] = {
     {"F1", "nápověda"_k, "help"},
     {"F2", "poslední texty hry"_k, "the game's last texts"},
+    {"F3", "vysoký kontrast barev"_k, "high-contrast colours"},
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
@@ -48,7 +49,9 @@ class WindowHost : public pc::Host {
  public:
   explicit WindowHost(const WindowOptions& options)
       : devices_(std::in_place, window::DisplayOptions{options.fullscreen, options.scale}),
-        game_directory_(options.game_directory) {}
+        game_directory_(options.game_directory) {
+    gate_.set_high_contrast(options.high_contrast);
+  }
 
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
 
@@ -240,7 +243,7 @@ class WindowHost : public pc::Host {
   void show(const pc::Frame& frame) {
     const vga::Phase phase = vga::phase_at(elapsed_us());
     frame_ = frame;
-    const pc::Frame next = gate_.is_open() ? gate_.over_frame(frame_) : frame_;
+    const pc::Frame next = gate_.shown(frame_);
     const pc::CellSet cells = vga::changed_cells(on_screen_, shown_phase_, next, phase);
     on_screen_ = next;
     shown_phase_ = phase;

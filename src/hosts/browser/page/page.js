@@ -82,6 +82,18 @@
     return { say };
   })();
 
+  // The high-contrast colours: the button and F3 in the game turn them on and off, the
+  // choice is kept, and ?high-contrast in the address starts with them.
+  const contrast = document.getElementById('contrast');
+  const storedContrast = () => { try { return localStorage.getItem('vrbol.contrast') === 'on'; } catch (e) { return false; } };
+  const startContrast = new URLSearchParams(location.search).has('high-contrast') || storedContrast();
+  const showContrast = (on) => {
+    contrast.setAttribute('aria-pressed', String(on));
+    try { localStorage.setItem('vrbol.contrast', on ? 'on' : 'off'); } catch (e) { /* a page without storage */ }
+  };
+  showContrast(startContrast);
+  contrast.addEventListener('click', () => { if (module) module.vrbol.toggleColours(); });
+
   // The canvas takes every key for the game, Tab too; Esc twice within a second leaves it
   // for the page's buttons (the first Esc still reaches the game), so the keyboard is
   // never trapped there. Tab back, or a click, returns to the game.
@@ -112,7 +124,7 @@
 
   createVrbol({
     canvas,
-    arguments: [],
+    arguments: startContrast ? ['--high-contrast'] : [],
     // The first picture is the first paint with something on it, not the blank screen
     // the game clears before it.
     onPicture(text) {
@@ -125,6 +137,7 @@
       showSaid(kind, mark, line);
       speech.say(line, kind === LABEL);
     },
+    onColours: showContrast,
     onEnded() { say('The game has ended; reload the page to play again.'); },
   }).then((m) => {
     module = window.vrbol = m;

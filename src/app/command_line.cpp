@@ -6,7 +6,7 @@ const std::vector<CommonOption> common_options = {
     {"--record", "FILE", "write the session as a replay script to FILE; Ctrl+F10 marks it", false},
     {"--transcript", "FILE", "write every text the game shows to FILE, as UTF-8 lines", true},
     {"--speak", "", "speak every text the game shows (speech-dispatcher)", true},
-    {"--high-contrast", "", "start in the high-contrast colours (F3 turns them on and off)", false},
+    {"--high-contrast", "", "start in the high-contrast colours (F9 turns them on and off)", false},
 };
 
 std::optional<std::string> Options::common_option(std::string_view name) const {

@@ -112,9 +112,9 @@ TEST(HelpGate, TheHostsOwnKeysAreTakenWhileTheHelpIsClosedAndCloseItWhileOpen) {
   int screenshots = 0;
   HelpGate gate([&](pc::Key key, unsigned) { return key == pc::Key::f12 && ++screenshots > 0; });
   gate.over(game).key_pressed(pc::Key::f12, 0);
-  gate.key_pressed(pc::Key::f4, 0);
+  gate.key_pressed(pc::Key::f3, 0);
   EXPECT_EQ(screenshots, 1);
-  EXPECT_EQ(game.seen, std::vector<std::string>{"key 17 0"});
+  EXPECT_EQ(game.seen, std::vector<std::string>{"key 16 0"});
   gate.key_pressed(pc::Key::f1, 0);
   gate.key_pressed(pc::Key::f12, 0);
   EXPECT_EQ(screenshots, 1);
@@ -154,16 +154,15 @@ TEST(HelpGate, ReadsTheOpenWindowLineByLineWithTheArrows) {
   pc::InputSink& keys = gate.over(game);
   keys.key_pressed(pc::Key::f2, 0);
   keys.key_pressed(pc::Key::up, 0);  // nothing above the title
-  for (int k = 0; k < 6; ++k) keys.key_pressed(pc::Key::down, 0);
+  for (int k = 0; k < 5; ++k) keys.key_pressed(pc::Key::down, 0);  // stays on the last
   keys.key_pressed(pc::Key::up, 0);
   EXPECT_TRUE(gate.is_open());
   const std::vector<std::string> want = {
       "window:  vrbol: poslední texty · last texts ",
       "label: Kos",
       "label: Klikni.",
-      "label: Šipky nahoru a dolů: řádek po řádku; jiná klávesa či kliknutí: zpět",
-      "label: Up and Down: line by line; another key or a click: back to the game",
-      "label: Šipky nahoru a dolů: řádek po řádku; jiná klávesa či kliknutí: zpět",
+      "label: Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back",
+      "label: Klikni.",
   };
   EXPECT_EQ(game.read, want);
   keys.key_pressed(pc::Key::left, 0);
@@ -181,19 +180,19 @@ TEST(HelpGate, ReadsTheOpenWindowLineByLineWithTheArrows) {
   EXPECT_TRUE(game.read[1].starts_with("label: Najeď myší na věc")) << game.read[1];
 }
 
-// F3 turns the high-contrast colours on and off, over the game and the help alike; the
+// F9 turns the high-contrast colours on and off, over the game and the help alike; the
 // game never sees it, and the host hears that the screen changed.
-TEST(HelpGate, F3TurnsTheHighContrastColoursOnAndOff) {
+TEST(HelpGate, F9TurnsTheHighContrastColoursOnAndOff) {
   GameInput game;
   HelpGate gate;
   pc::Frame frame;
   frame.video[0] = 'A';
   frame.video[1] = 0x18;  // dark grey on blue: below 4.5:1
-  gate.over(game).key_pressed(pc::Key::f3, 0);
+  gate.over(game).key_pressed(pc::Key::f9, 0);
   EXPECT_TRUE(gate.high_contrast());
   EXPECT_TRUE(gate.take_change());
   EXPECT_NE(gate.shown(frame).video[1], 0x18);
-  gate.key_pressed(pc::Key::f3, 0);
+  gate.key_pressed(pc::Key::f9, 0);
   EXPECT_EQ(gate.shown(frame).video[1], 0x18);
   gate.set_high_contrast(true);
   gate.key_pressed(pc::Key::f1, 0);

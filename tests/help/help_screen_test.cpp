@@ -91,7 +91,7 @@ TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {
     EXPECT_GT(at, previous) << line;
     previous = at;
   }
-  EXPECT_TRUE(shows(shown, "another key or a click: back to the game"));
+  EXPECT_TRUE(shows(shown, "jiná klávesa, klik: zpět · Arrows: lines, else back"));
 }
 
 TEST(LastTextsScreen, ALongLineIsCutAtTheWindowsEdgeAndNoLineSaysSo) {

@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr HostKey browser_host_keys[] = {
     {"F1", "nápověda"_k, "help"},
     {"F2", "poslední texty hry"_k, "the game's last texts"},
-    {"F3", "vysoký kontrast barev"_k, "high-contrast colours"},
+    {"F9", "vysoký kontrast barev"_k, "high-contrast colours"},
     {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)"},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
 };

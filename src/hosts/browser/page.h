@@ -41,7 +41,7 @@ void said(pc::TextKind kind, const std::string& mark, const std::string& line);
 // numbered PNG download.
 void offer_screenshot(const std::uint32_t* rgba);
 
-// The high-contrast colours are on or off now (F3), for the page's button to show.
+// The high-contrast colours are on or off now (F9), for the page's button to show.
 void colours_changed(bool high_contrast);
 
 // The game has ended; the page says so.

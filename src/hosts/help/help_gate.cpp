@@ -79,7 +79,7 @@ void HelpGate::key_pressed(pc::Key key, unsigned modifiers) {
   if (is_open()) return close();
   if (key == pc::Key::f1 && modifiers == 0) return open(Overlay::help);
   if (key == pc::Key::f2 && modifiers == 0) return open(Overlay::last_texts);
-  if (key == pc::Key::f3 && modifiers == 0) {
+  if (key == pc::Key::f9 && modifiers == 0) {
     high_contrast_ = !high_contrast_;
     changed_ = true;
     return;

@@ -1,7 +1,7 @@
 // Between a host's input and the game: F1 opens the help screen and F2 the last lines the
 // game said, and while either is open no input reaches the game. Its title is read aloud as
 // it opens and Up and Down read it line by line; any other key or the press of a button
-// closes it and is swallowed too. F3 turns the high-contrast colours on and off.
+// closes it and is swallowed too. F9 turns the high-contrast colours on and off.
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
 // it is and never a click it was not given.

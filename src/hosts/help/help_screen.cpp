@@ -35,16 +35,11 @@ constexpr text::Bytes how_to_play[] = {
     "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."_k,
 };
 
-constexpr text::Bytes footer_lines[] = {
-    "Šipky nahoru a dolů: řádek po řádku; jiná klávesa či kliknutí: zpět"_k,
-    "Up and Down: line by line; another key or a click: back to the game"_k,
-};
+constexpr text::Bytes back_to_game = "Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back"_k;
 constexpr text::Bytes help_title = " vrbol: nápověda · help "_k;
 constexpr text::Bytes last_texts_title = " vrbol: poslední texty · last texts "_k;
 
-void add_footer(std::vector<Line>& out) {
-  for (text::Bytes l : footer_lines) out.push_back({std::string(l), footer});
-}
+void add_footer(std::vector<Line>& out) { out.push_back({std::string(back_to_game), footer}); }
 
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');

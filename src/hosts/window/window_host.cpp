@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr HostKey window_host_keys[] = {
     {"F1", "nápověda"_k, "help"},
     {"F2", "poslední texty hry"_k, "the game's last texts"},
-    {"F3", "vysoký kontrast barev"_k, "high-contrast colours"},
+    {"F9", "vysoký kontrast barev"_k, "high-contrast colours"},
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},

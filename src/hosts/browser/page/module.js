@@ -160,10 +160,10 @@ Module.vrbol = (() => {
     }, 'image/png');
   };
 
-  // The high-contrast colours went on or off (F3, or the page's button).
+  // The high-contrast colours went on or off (F9, or the page's button).
   const colours = (on) => { if (Module.onColours) Module.onColours(on); };
-  const F3 = KEYS.indexOf('F3');
-  const toggleColours = () => queue(KEY, F3, 0);
+  const F9 = KEYS.indexOf('F9');
+  const toggleColours = () => queue(KEY, F9, 0);
 
   return { input, sleep, paint, tone, store, ended, said, screenshot, colours, toggleColours, gesture, SAVES };
 })();

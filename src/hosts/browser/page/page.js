@@ -82,7 +82,7 @@
     return { say };
   })();
 
-  // The high-contrast colours: the button and F3 in the game turn them on and off, the
+  // The high-contrast colours: the button and F9 in the game turn them on and off, the
   // choice is kept, and ?high-contrast in the address starts with them.
   const contrast = document.getElementById('contrast');
   const storedContrast = () => { try { return localStorage.getItem('vrbol.contrast') === 'on'; } catch (e) { return false; } };

@@ -25,8 +25,8 @@ EM_JS(void, put_picture, (const std::uint32_t* rgba, const int* rects, int count
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
 EM_JS(void, stop_tone, (), { Module.vrbol.tone(0); });
 
-EM_ASYNC_JS(int, store_in_browser, (), {
-  return await Module.vrbol.store();
+EM_ASYNC_JS(int, store_in_browser, (const char* written, const char* target), {
+  return await Module.vrbol.store(UTF8ToString(written), UTF8ToString(target));
 });
 
 EM_JS(void, say_text, (int kind, const char* mark, const char* line), {
@@ -54,7 +54,7 @@ void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, con
 }
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
-bool store_files() { return store_in_browser() != 0; }
+bool store_file(const char* written, const char* target) { return store_in_browser(written, target) != 0; }
 void said(pc::TextKind kind, const std::string& mark, const std::string& line) {
   say_text(static_cast<int>(kind), mark.c_str(), line.c_str());
 }

@@ -25,6 +25,7 @@
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
 #include "hosts/terminal/cursor_addressing.h"
+#include "hosts/terminal/held_keys.h"
 #include "hosts/terminal/input_decoder.h"
 #include "hosts/terminal/last_screen.h"
 #include "hosts/registry/frame_times.h"
@@ -128,7 +129,7 @@ class TerminalHost final : public pc::Host {
   void place_cursor(const pc::Frame& shown);
   bool host_key(pc::Key key, unsigned modifiers);
 
-  SignalWatch signals_;
+  SignalWatch signals_{restore_terminal_at_once};
   SCREEN* screen_ = nullptr;  // null once finished
   ColourDepth depth_ = ColourDepth::mono;
   bool mouse_ = false;
@@ -145,6 +146,7 @@ class TerminalHost final : public pc::Host {
   std::filesystem::path game_directory_;
   help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, terminal_host_keys,
                       game_directory_};
+  HeldKeys held_keys_{monotonic_ms};
   pc::Frame help_;  // what the terminal shows: frame_, with the help or the last texts over it while open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
@@ -264,7 +266,7 @@ bool TerminalHost::host_key(pc::Key key, unsigned modifiers) {
 }
 
 bool TerminalHost::take_input(pc::InputSink& game) {
-  pc::InputSink& sink = gate_.over(game);
+  pc::InputSink& sink = held_keys_.over(gate_.over(game));
   handle_signals();
   bool delivered = false;
   if (too_small_) {

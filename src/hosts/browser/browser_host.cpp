@@ -22,9 +22,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr HostKey browser_host_keys[] = {
-    {"F1", "nápověda"_k, "help"},
-    {"F2", "poslední texty hry"_k, "the game's last texts"},
-    {"F9", "vysoký kontrast barev"_k, "high-contrast colours"},
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
     {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)"},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
 };

@@ -20,6 +20,11 @@
 
 namespace hosts::help {
 
+// The keys the gate takes, as every host lists them in its help.
+inline constexpr HostKey help_key{"F1", "nápověda"_k, "help"};
+inline constexpr HostKey last_texts_key{"F2", "poslední texty hry"_k, "the game's last texts"};
+inline constexpr HostKey contrast_key{"F9", "vysoký kontrast barev"_k, "high-contrast colours"};
+
 class HelpGate final : public pc::InputSink {
  public:
   // A host's own key, taken before the game sees it: true when the host used it.

@@ -88,9 +88,9 @@ void discard_mouse_reports() {
 }
 
 constexpr HostKey terminal_host_keys[] = {
-    {"F1", "nápověda"_k, "help"},
-    {"F2", "poslední texty hry"_k, "the game's last texts"},
-    {"F9", "vysoký kontrast barev"_k, "high-contrast colours"},
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Ctrl+C", "konec hry"_k, "ends the game"},
     {"Ctrl+Z", "pozastaví hru"_k, "suspends the game"},

@@ -27,9 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr HostKey window_host_keys[] = {
-    {"F1", "nápověda"_k, "help"},
-    {"F2", "poslední texty hry"_k, "the game's last texts"},
-    {"F9", "vysoký kontrast barev"_k, "high-contrast colours"},
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},

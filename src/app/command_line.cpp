@@ -7,6 +7,7 @@ const std::vector<CommonOption> common_options = {
     {"--transcript", "FILE", "write every text the game shows to FILE, as UTF-8 lines", true},
     {"--speak", "", "speak every text the game shows (speech-dispatcher)", true},
     {"--lang", "cs|en", "play in Czech or English (the default: the settings file, else the locale)", true},
+    {"--high-contrast", "", "start in the high-contrast colours (F9 turns them on and off)", false},
 };
 
 std::optional<std::string> Options::common_option(std::string_view name) const {

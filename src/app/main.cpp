@@ -75,7 +75,14 @@ std::string key_list(std::span<const hosts::HostKey> keys) {
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
   const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
-            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n";
+            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n"
+               "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
+               "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
+               "inventory, Save, Load and Konec (quit).\n"
+               "By ear: --speak says every text the game shows, a description of every picture among\n"
+               "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
+               "for a screen reader. F1 (help) and F2 (the last lines) are read aloud too, a line at a\n"
+               "time with Up and Down. F9 or --high-contrast: colours that read at 4.5:1 or more.\n\n";
   const hosts::HostEntry* plain = app::host_without_flag(hosts);
   for (const hosts::HostEntry& h : hosts) {
     std::string flag = h.flag.empty() ? std::string("(no flag)") : std::string(h.flag);
@@ -159,7 +166,9 @@ int main(int argc, char** argv) {
     }
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
+    arguments.high_contrast = options.common_option("--high-contrast").has_value();
     host = options.host->make(arguments);
+    if (pc::TextSink* own = host->texts()) texts.add(*own);
     playing = recording ? &recording->record(std::move(host), *storage) : host.get();
     if (const auto file = options.common_option("--transcript")) texts.add(transcript.emplace(*file));
   } catch (const app::UsageError& e) {

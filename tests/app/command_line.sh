@@ -60,9 +60,9 @@ check "trace cannot be written" 2 "cannot write $work: Is a directory" -- \
   "$vrbol" --replay "$work/good.txt" --dir "$work" --trace "$work"
 check "screen cannot be written" 1 "cannot write $work/nowhere/screen.txt: No such file" -- \
   "$vrbol" --replay "$work/lost_screen.txt" --dir "$work"
-check "help lists the terminal's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F12 screenshot' -- "$vrbol" --help
+check "help lists the terminal's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F9 high-contrast colours, F12 screenshot' -- "$vrbol" --help
 if "$vrbol" --help | grep -q -- '--window'; then
-  check "help lists the window's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F11 square pixels' -- "$vrbol" --help
+  check "help lists the window's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F9 high-contrast colours, F11 square pixels' -- "$vrbol" --help
   for scale in 0 9 2x -1; do
     check "scale $scale" 2 "--scale takes a whole number from 1 to 8, not '$scale'" -- \
       "$vrbol" --window --scale "$scale" --dir "$work"

@@ -90,7 +90,7 @@ TEST(HelpScreen, TheLanguageIsShownAndEnglishHelpIsInEnglishAlone) {
   EXPECT_TRUE(shows(english, "From a room at once: I Inventory, S Save, L Load, K Quit."));
   EXPECT_TRUE(shows(english, "Alt+Enter   full screen or window "));
   EXPECT_TRUE(shows(english, "Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"));
-  EXPECT_TRUE(shows(english, "║ A key or a click: back to the game"));
+  EXPECT_TRUE(shows(english, "║ Arrows: line by line; another key or a click: back"));
   for (const char* czech_words : {"Najeď", "nápověda", "Klávesy", "Uložené", "Jazyk"})
     EXPECT_FALSE(shows(english, czech_words)) << czech_words;
   EXPECT_TRUE(shows(said, "═ vrbol: last texts ═"));
@@ -114,7 +114,7 @@ TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {
     EXPECT_GT(at, previous) << line;
     previous = at;
   }
-  EXPECT_TRUE(shows(shown, "A key or a click: back to the game"));
+  EXPECT_TRUE(shows(shown, "jiná klávesa, klik: zpět · Arrows: lines, else back"));
 }
 
 TEST(LastTextsScreen, ALongLineIsCutAtTheWindowsEdgeAndNoLineSaysSo) {

@@ -46,9 +46,15 @@ constexpr text::Bytes how_to_play_in_english[] = {
 bool in_english() { return text::language() == "en"; }
 
 text::Bytes back_to_game() {
-  return in_english() ? "A key or a click: back to the game"_k
-                      : "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
+  return in_english() ? "Arrows: line by line; another key or a click: back"_k
+                      : "Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back"_k;
 }
+text::Bytes help_title() { return in_english() ? " vrbol: help "_k : " vrbol: nápověda · help "_k; }
+text::Bytes last_texts_title() {
+  return in_english() ? " vrbol: last texts "_k : " vrbol: poslední texty · last texts "_k;
+}
+
+void add_footer(std::vector<Line>& out) { out.push_back({std::string(back_to_game()), footer}); }
 
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
@@ -84,7 +90,24 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
                          : std::string("Jazyk · Language: čeština (vrbol --lang en: English)"_k),
                  heading});
   out.push_back({});
-  out.push_back({std::string(back_to_game()), footer});
+  add_footer(out);
+  return out;
+}
+
+std::vector<Line> last_texts_content(std::span<const text::PString> said) {
+  std::vector<Line> content;
+  for (const text::PString& line : said) content.push_back({std::string(line.view())});
+  if (said.empty())
+    content.push_back({std::string(in_english() ? "The game has said nothing yet"_k
+                                                : "Hra zatím nic neřekla · The game has said nothing yet"_k)});
+  content.push_back({});
+  add_footer(content);
+  return content;
+}
+
+std::vector<std::string> texts_of(text::Bytes title, const std::vector<Line>& content) {
+  std::vector<std::string> out{std::string(title)};
+  for (const Line& line : content) out.push_back(line.text);
   return out;
 }
 
@@ -132,19 +155,19 @@ pc::Frame framed_window(const pc::Frame& game, text::Bytes title, const std::vec
 }  // namespace
 
 pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const std::filesystem::path& saves) {
-  return framed_window(game, in_english() ? " vrbol: help "_k : " vrbol: nápověda · help "_k, lines(keys, saves));
+  return framed_window(game, help_title(), lines(keys, saves));
 }
 
 pc::Frame last_texts_frame(const pc::Frame& game, std::span<const text::PString> said) {
-  std::vector<Line> content;
-  for (const text::PString& line : said) content.push_back({std::string(line.view())});
-  if (said.empty())
-    content.push_back({std::string(in_english() ? "The game has said nothing yet"_k
-                                                : "Hra zatím nic neřekla · The game has said nothing yet"_k)});
-  content.push_back({});
-  content.push_back({std::string(back_to_game()), footer});
-  return framed_window(game, in_english() ? " vrbol: last texts "_k : " vrbol: poslední texty · last texts "_k,
-                       content);
+  return framed_window(game, last_texts_title(), last_texts_content(said));
+}
+
+std::vector<std::string> help_lines(std::span<const HostKey> keys, const std::filesystem::path& saves) {
+  return texts_of(help_title(), lines(keys, saves));
+}
+
+std::vector<std::string> last_texts_lines(std::span<const text::PString> said) {
+  return texts_of(last_texts_title(), last_texts_content(said));
 }
 
 }  // namespace hosts::help

@@ -150,7 +150,7 @@ TEST(MachineWait, AnIdleLoopThatRedrawsNothingNewPresentsOnce) {
 
 // The game shows the pointer and places the cursor on every pass of its loop: the host is
 // given a frame only when a cell looks different, not for a motion within a cell, nor
-// but a real change always shows.
+// but a real change always shows: of a cell, the pointer's visibility, the font or the cursor.
 TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
   struct Case {
     const char* what;
@@ -164,6 +164,11 @@ TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
       {"the cursor placed where it is", {}, [](pc::Machine& m) { m.goto_xy(1, 1); }, 0},
       {"the cursor moved", {}, [](pc::Machine& m) { m.goto_xy(5, 1); }, 1},
       {"a byte written", {}, [](pc::Machine& m) { m.poke(0, 'x'); }, 1},
+      {"the pointer hidden", {}, [](pc::Machine& m) { m.mouse_hide(); }, 1},
+      {"the pointer hidden and shown again", {}, [](pc::Machine& m) { m.mouse_hide(), m.mouse_show(); }, 0},
+      {"the Czech font put in place", {}, [](pc::Machine& m) { m.run_program("csvga.com", ""); }, 1},
+      {"the cursor shape changed", {}, [](pc::Machine& m) { m.set_cursor_shape(0x2000); }, 1},
+      {"the cursor shape set as it is", {}, [](pc::Machine& m) { m.set_cursor_shape(0x0607); }, 0},
   };
   for (const Case& c : cases) {
     Rig rig({[](pc::InputSink& s) { s.pointer_moved(8, 8); }, c.input ? c.input : [](pc::InputSink&) {}});

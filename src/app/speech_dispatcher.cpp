@@ -36,4 +36,6 @@ std::unique_ptr<Voice> open_speech_service(std::string& why) {
   return std::make_unique<SpeechDispatcher>(connection);
 }
 
+bool speech_service_built() { return true; }
+
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "text/codepage.h"
@@ -24,8 +25,12 @@ bool shows(const pc::Frame& frame, const std::string& utf8) {
   return false;
 }
 
+// As many keys as the window host has: the help still fits the screen with its end.
 constexpr HostKey keys[] = {
     {"F1", "nápověda"_k, "help"},
+    {"F2", "poslední texty hry"_k, "the game's last texts"},
+    {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
+    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
 };
 
@@ -42,7 +47,8 @@ pc::Frame game_screen() {
 }
 
 TEST(HelpScreen, AWindowOverTheGameInTheCzechFontWithoutPointerOrCursor) {
-  const pc::Frame help = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
+  // With one key of its own the window leaves the game's top row in view.
+  const pc::Frame help = help_frame(game_screen(), std::span(keys).first(1), "/home/hráč/.local/share/vrbol");
   EXPECT_EQ(help.font, text::Font::Czech);
   EXPECT_FALSE(help.pointer_visible);
   EXPECT_FALSE(help.cursor_visible());
@@ -54,15 +60,21 @@ TEST(HelpScreen, AWindowOverTheGameInTheCzechFontWithoutPointerOrCursor) {
     }
   EXPECT_EQ(row_text(help, 0), std::string(80, 'g'));
   EXPECT_TRUE(shows(help, "vrbol: nápověda · help"));
-  EXPECT_TRUE(shows(help, "Hraje se myší."));
-  EXPECT_TRUE(shows(help, "Play with the mouse."));
+  EXPECT_TRUE(shows(help, "Hraje se myší i klávesnicí."));
+  EXPECT_TRUE(shows(help, "Play with the mouse or the keys."));
 }
 
 TEST(HelpScreen, EveryKeyOfTheHostAndTheSavesDirectoryShowWhole) {
   const pc::Frame help = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
   EXPECT_TRUE(shows(help, "F1          nápověda                      help "));
   EXPECT_TRUE(shows(help, "Alt+Enter   celá obrazovka nebo okno      full screen or window "));
+  // The keyboard's pointer keys, whichever host it is.
+  EXPECT_TRUE(shows(help, "Šipky       posun ukazatele (Shift: o 8)  move the pointer (Shift: by 8)"));
+  EXPECT_TRUE(shows(help, "Enter       levé tlačítko (i Mezera)      left button (Space too) "));
+  EXPECT_TRUE(shows(help, "Backspace   pravé tlačítko (i Delete)     right button (Delete too) "));
+  EXPECT_TRUE(shows(help, "Tab         další věc (Shift+Tab: zpět)   next thing (Shift+Tab: back) "));
   EXPECT_TRUE(shows(help, " /home/hráč/.local/share/vrbol "));
+  EXPECT_TRUE(shows(help, "A key or a click: back to the game"));
 }
 
 TEST(HelpScreen, ALongSavesDirectoryKeepsItsEnd) {

@@ -222,10 +222,10 @@ TEST_F(WindowGame, FOneShowsTheHelpOverTheGameAndAKeyLeavesTheGameAsItWas) {
       x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(715, 392) == yellow; }, patience);
   x_.run("xdotool key F1");
   const auto help_shown = [](const Image& i) {
-    return i.height == 400 && row_text(i, 1).find(text::utf8_to_kamenicky("vrbol: nápověda")) != std::string::npos;
+    return i.height == 400 && row_text(i, 0).find(text::utf8_to_kamenicky("vrbol: nápověda")) != std::string::npos;
   };
   Image image = x_.grab_until(window, help_shown, patience);
-  ASSERT_TRUE(help_shown(image)) << row_text(image, 1);
+  ASSERT_TRUE(help_shown(image)) << row_text(image, 0);
   EXPECT_EQ(image.at(715, 392), yellow);  // the game around the window
   x_.run("xdotool key x");  // closes the help; the game sees no key
   image = x_.grab_until(window, [&](const Image& i) { return i.pixels == before.pixels; }, patience);

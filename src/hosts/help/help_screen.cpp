@@ -25,14 +25,21 @@ struct Line {
 };
 
 constexpr text::Bytes how_to_play[] = {
-    "Hraje se myší. Najeď ukazatelem na věc a spodní řádek řekne, co to je;"_k,
+    "Hraje se myší i klávesnicí. Najeď na věc a spodní řádek řekne, co to je;"_k,
     "levým tlačítkem na ni klikneš, pravým vyprázdníš ruku. Spodní řádek je"_k,
     "menu: Load, Save, Inventář (tam si vezmeš věc do ruky) a Konec."_k,
     ""_k,
-    "Play with the mouse. Point at a thing and the bottom row names it;"_k,
-    "click it with the left button; the right button empties your hand. The"_k,
-    "bottom row is the menu: Load, Save, Inventář (take an item in hand)"_k,
-    "and Konec (quit)."_k,
+    "Play with the mouse or the keys. Point at a thing and the bottom row"_k,
+    "names it; the left button clicks it, the right one empties your hand."_k,
+    "The menu: Load, Save, Inventář (an item in hand) and Konec (quit)."_k,
+};
+
+// The keyboard's pointer, the same on every host: wherever the game waits on the mouse.
+constexpr HostKey pointer_keys[] = {
+    {"Šipky"_k, "posun ukazatele (Shift: o 8)"_k, "move the pointer (Shift: by 8)"},
+    {"Enter", "levé tlačítko (i Mezera)"_k, "left button (Space too)"},
+    {"Backspace", "pravé tlačítko (i Delete)"_k, "right button (Delete too)"},
+    {"Tab", "další věc (Shift+Tab: zpět)"_k, "next thing (Shift+Tab: back)"},
 };
 
 constexpr text::Bytes back_to_game = "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
@@ -51,13 +58,15 @@ std::string shortened_path(const std::filesystem::path& path) {
 
 std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::path& saves) {
   std::vector<Line> out;
-  out.push_back({});
   for (text::Bytes l : how_to_play) out.push_back({std::string(l)});
   out.push_back({});
   out.push_back({std::string("Klávesy · Keys"_k), heading});
-  for (const HostKey& k : keys)
+  const auto key_line = [&out](const HostKey& k) {
     out.push_back({padded(std::string(k.key), key_width) + padded(std::string(k.czech), czech_width) +
                    std::string(k.english)});
+  };
+  for (const HostKey& k : keys) key_line(k);
+  for (const HostKey& k : pointer_keys) key_line(k);
   out.push_back({});
   out.push_back({std::string("Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});

@@ -77,7 +77,7 @@ std::string key_list(std::span<const hosts::HostKey> keys) {
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
   const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
-            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n";
+            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n";
   for (const hosts::HostEntry& h : hosts) {
     std::string flag = h.flag.empty() ? std::string("(no flag)") : std::string(h.flag);
     flag.resize(std::max<std::size_t>(flag.size(), 10), ' ');

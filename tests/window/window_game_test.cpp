@@ -187,12 +187,16 @@ TEST_F(WindowGame, ClicksTurnThePagesAndThePointerShowsWhatItIsOver) {
   EXPECT_EQ(cell_pixel(image, 35, 19, 4, 8), blue);
 }
 
-TEST_F(WindowGame, AScaleAskedForIsTheWindowsSize) {
-  // Twice the picture is larger than the X server's screen, so the window is measured, not grabbed.
+// The X server's screen is 1280x1024: twice the picture (1440x1080) does not fit, so the
+// window opens at once the picture and says why.
+TEST_F(WindowGame, AScaleAskedForIsTheWindowsSizeWhereItFits) {
   const Window window = start_game({"SDL_AUDIODRIVER=dummy"}, {"--scale", "2"});
   ASSERT_NE(window, 0u);
-  EXPECT_NE(x_.run("xdotool getwindowgeometry " + std::to_string(window)).find("Geometry: 1440x1080"),
+  EXPECT_NE(x_.run("xdotool getwindowgeometry " + std::to_string(window)).find("Geometry: 720x540"),
             std::string::npos);
+  EXPECT_NE(output().find("--scale 2 does not fit the desktop (1280x1024): the window opens at --scale 1"),
+            std::string::npos)
+      << output();
 }
 
 // The X server's screen is 1280x1024: at 4:3 the picture takes its whole width, 1280x960,

@@ -4,7 +4,8 @@
 # make install: build and install (PREFIX, DESTDIR); never installs packages.
 # make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
 # make fuzz: build the fuzz targets (clang) and run each for FUZZ_SECONDS.
-# make windows: cross-build the Windows programs into $(WINDOWS)/vrbol/ and zip that folder.
+# make windows: cross-build the Windows programs into $(WINDOWS)/vrbol/, zip that folder (a
+# portable copy) and build the installer $(WINDOWS)/vrbol-setup.exe from it.
 # make web: the game's page in $(WEB)/site/ (emscripten; the native build makes its tools).
 # make serve-web: serves that page on http://localhost:$(WEB_PORT)/.
 # make test-web: the replay cases under node on the web build, the page in headless Chromium.
@@ -60,7 +61,7 @@ native-build:
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON \
 	  -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
-	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows-build)
+	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows)
 
 test-native: native-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -170,15 +171,18 @@ windows-build:
 	    -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) "-DCMAKE_FIND_ROOT_PATH=$$libraries" >/dev/null
 	@cmake --build $(WINDOWS) -j $(JOBS) --target vrbol vrbol-picture pictures
 
-# One folder that runs from wherever it is unpacked: the programs, their pictures beside them.
+# One folder that runs from wherever it is unpacked: the programs, their pictures beside them;
+# zipped with portable.txt, which keeps the saves in it. The installer takes the same programs.
 windows: windows-build
-	@rm -rf $(WINDOWS)/vrbol $(WINDOWS)/vrbol-windows.zip && mkdir -p $(WINDOWS)/vrbol/pictures
+	@rm -rf $(WINDOWS)/vrbol $(WINDOWS)/vrbol-windows.zip $(WINDOWS)/vrbol-setup.exe && mkdir -p $(WINDOWS)/vrbol/pictures
 	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol.exe $(WINDOWS)/vrbol.exe
 	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol-picture.exe $(WINDOWS)/vrbol-picture.exe
 	@cp $(WINDOWS)/pictures/*.obr $(WINDOWS)/vrbol/pictures/
 	@sed 's/$$/\r/' COPYING >$(WINDOWS)/vrbol/COPYING.txt
+	@makensis -V2 $(WINDOWS)/vrbol.nsi
+	@sed 's/$$/\r/' data/windows/portable.txt >$(WINDOWS)/vrbol/portable.txt
 	@cd $(WINDOWS) && zip -qr vrbol-windows.zip vrbol
-	@echo "$(WINDOWS)/vrbol/ and $(WINDOWS)/vrbol-windows.zip"
+	@echo "$(WINDOWS)/vrbol-setup.exe, $(WINDOWS)/vrbol/ and $(WINDOWS)/vrbol-windows.zip"
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZED) $(OPTIONS_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS)

@@ -1,5 +1,7 @@
-// The page's cost at rest: the browser's CPU, every one of its processes together, while
-// the game idles in the street, and the time from loading the page to its first picture.
+// The page's cost at rest: the browser's CPU and wake-ups (times a thread was scheduled,
+// from /proc/PID/task/*/schedstat), every one of its processes together, while the game
+// idles in the street, and the time from loading the page to its first picture (the first
+// paint with something on it).
 //   NODE_PATH=tests/web/node_modules node bench/web/idle_cpu.js build-web/site [SECONDS]
 const fs = require('fs');
 const http = require('http');
@@ -17,9 +19,19 @@ const server = http.createServer((request, response) => {
   });
 });
 
-// Clock ticks used by a process and all its descendants.
-const ticks = (root) => {
+// Times the threads of `pid` were scheduled.
+const wakeups = (pid) => {
   let sum = 0;
+  try {
+    for (const task of fs.readdirSync(`/proc/${pid}/task`))
+      sum += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[2]) || 0;
+  } catch { /* gone */ }
+  return sum;
+};
+
+// Clock ticks used by a process and all its descendants, and their wake-ups.
+const ticks = (root) => {
+  let sum = 0, woken = 0;
   const children = new Map();
   for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
     try {
@@ -30,10 +42,11 @@ const ticks = (root) => {
   }
   const add = (pid) => {
     sum += children.get(pid)?.used || 0;
+    woken += wakeups(pid);
     for (const [child, c] of children) if (c.parent === pid) add(child);
   };
   add(root);
-  return sum;
+  return { sum, woken };
 };
 
 (async () => {
@@ -52,9 +65,11 @@ const ticks = (root) => {
   const pid = browser.process().pid;
   const before = ticks(pid);
   await new Promise((r) => setTimeout(r, seconds * 1000));
-  const used = (ticks(pid) - before) / 100;  // USER_HZ
+  const after = ticks(pid);
+  const used = (after.sum - before.sum) / 100;  // USER_HZ
   console.log(`first picture: ${Math.round(first)} ms after the page started loading`);
-  console.log(`idle in the street: ${(100 * used / seconds).toFixed(2)} % of a core over ${seconds} s`);
+  console.log(`idle in the street: ${(100 * used / seconds).toFixed(2)} % of a core, ` +
+              `${((after.woken - before.woken) / seconds).toFixed(1)} wake-ups/s over ${seconds} s`);
   await browser.close();
   server.close();
 })();

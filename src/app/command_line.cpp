@@ -26,10 +26,10 @@ const CommonOption* common_named(std::string_view name) {
   return nullptr;
 }
 
-std::string host_form(const hosts::HostEntry& host) {
+std::string host_form(const hosts::HostEntry& host, bool flag_optional) {
   std::string form;
   if (!host.flag.empty()) {
-    form += host.flag;
+    form += flag_optional ? "[" + std::string(host.flag) + "]" : std::string(host.flag);
     if (!host.flag_value.empty()) form += " " + std::string(host.flag_value);
     form += " ";
   }
@@ -62,9 +62,17 @@ std::pair<const hosts::HostEntry*, const hosts::HostOption*> owner_of(const std:
 
 }  // namespace
 
+const hosts::HostEntry* host_without_flag(const std::vector<hosts::HostEntry>& hosts) {
+  if (const hosts::HostEntry* plain = host_with_flag(hosts, "")) return plain;
+  for (const hosts::HostEntry& h : hosts)
+    if (h.plays_when_alone) return &h;
+  return nullptr;
+}
+
 std::string usage_text(const std::vector<hosts::HostEntry>& hosts) {
   std::string text = "usage: vrbol ";
-  for (const hosts::HostEntry& h : hosts) text += host_form(h) + " | ";
+  const hosts::HostEntry* plain = host_without_flag(hosts);
+  for (const hosts::HostEntry& h : hosts) text += host_form(h, &h == plain) + " | ";
   return text + "--help | --version\n";
 }
 
@@ -109,7 +117,7 @@ Options parse_command_line(const std::vector<std::string>& args, const std::vect
     }
   }
   if (o.mode == Options::Mode::version) return o;
-  if (!o.host) o.host = host_with_flag(hosts, "");
+  if (!o.host) o.host = host_without_flag(hosts);
   for (const auto& [owner, given] : host_options) {
     if (owner != o.host) throw UsageError{option_list(*owner) + " go with " + std::string(owner->flag)};
     o.arguments.options.push_back(given);

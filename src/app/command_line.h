@@ -38,6 +38,9 @@ struct Options {
 
 Options parse_command_line(const std::vector<std::string>& args, const std::vector<hosts::HostEntry>& hosts);
 
+// The host that plays when the command line names none; none when this build has no such host.
+const hosts::HostEntry* host_without_flag(const std::vector<hosts::HostEntry>& hosts);
+
 // "usage: vrbol ..." with a form for every host, and a line end.
 std::string usage_text(const std::vector<hosts::HostEntry>& hosts);
 

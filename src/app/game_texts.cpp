@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "hosts/registry/registry.h"
+#include "platform/utf8_path.h"
 #include "text/codepage.h"
 
 namespace app {
@@ -12,11 +13,13 @@ void TextFanout::text_shown(pc::TextKind kind, text::Bytes line) {
   for (pc::TextSink* s : sinks_) s->text_shown(kind, line);
 }
 
-TranscriptFile::TranscriptFile(const std::string& file) : out_(file, std::ios::binary) {
+TranscriptFile::TranscriptFile(const std::string& file) : out_(platform::utf8_path(file), std::ios::binary) {
   if (!out_) throw hosts::UsageError{"cannot write " + file + ": " + std::strerror(errno)};
 }
 
-void TranscriptFile::text_shown(pc::TextKind, text::Bytes line) {
+void TranscriptFile::text_shown(pc::TextKind kind, text::Bytes line) {
+  // A reader tells what a picture shows from what is written on the screen.
+  if (kind == pc::TextKind::picture) out_ << "Obrázek: ";
   out_ << text::kamenicky_to_utf8(line) << '\n' << std::flush;
 }
 

@@ -16,6 +16,8 @@
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
+#include "platform/process.h"
+#include "platform/utf8_path.h"
 #include "shell/startup.h"
 #include "world/rooms.h"
 
@@ -53,7 +55,7 @@ int play(pc::Host& host, std::unique_ptr<pc::Storage> storage, app::TextFanout& 
 // Where the game writes its saves, as the help screen names it (the directory that
 // open_game_directory has just made sure of).
 std::filesystem::path saves_directory(const app::Options& options) {
-  if (options.dir) return *options.dir;
+  if (options.dir) return platform::utf8_path(*options.dir);
   if (options.host->scripted) return std::filesystem::current_path();
   return platform::player_directory().value_or(std::filesystem::current_path());
 }
@@ -78,10 +80,12 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
   const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
             << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n";
+  const hosts::HostEntry* plain = app::host_without_flag(hosts);
   for (const hosts::HostEntry& h : hosts) {
     std::string flag = h.flag.empty() ? std::string("(no flag)") : std::string(h.flag);
     flag.resize(std::max<std::size_t>(flag.size(), 10), ' ');
     std::cout << "  " << flag << "  " << h.help;
+    if (&h == plain && !h.flag.empty()) std::cout << ", also without the flag";
     if (!h.options.empty()) std::cout << " (" << app::option_list(h) << " go with it)";
     std::cout << '\n';
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
@@ -94,8 +98,8 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
   }
   std::cout << "  --dir DIR   the game directory: pictures are read and saves written there\n"
                "\nWithout --dir, saves go to the player's directory, "
-            << (own ? own->string() : "$XDG_DATA_HOME/vrbol or ~/.local/share/vrbol (neither is set here)")
-            << ",\nlaid over the pictures that ship with the game, " << platform::shipped_pictures_directory().string()
+            << (own ? platform::utf8_of(*own) : "$XDG_DATA_HOME/vrbol or ~/.local/share/vrbol (neither is set here)")
+            << ",\nlaid over the pictures that ship with the game, " << platform::utf8_of(platform::shipped_pictures_directory())
             << ".\n"
                "\nExit status: 0 when the game ends, 2 for a usage error, 1 for a failure while it runs.\n";
 }
@@ -103,6 +107,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::connect_to_console();
   const std::vector<hosts::HostEntry>& hosts = hosts::registered_hosts();
   std::unique_ptr<pc::Host> host;
   std::unique_ptr<pc::Storage> storage;
@@ -112,7 +117,7 @@ int main(int argc, char** argv) {
   std::optional<app::SpeakingSink> speech;
   app::TextFanout texts;
   try {
-    const app::Options options = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), hosts);
+    const app::Options options = app::parse_command_line(platform::program_arguments(argc, argv), hosts);
     if (options.mode == app::Options::Mode::help) {
       print_help(hosts);
       return 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/command_line.h"
+#include "platform/utf8_path.h"
 
 namespace app {
 
@@ -55,7 +56,7 @@ std::vector<std::string> recording_notes(const pc::Storage& storage, const std::
   return notes;
 }
 
-Recording::Recording(const std::string& file) : out_(file, std::ios::binary | std::ios::trunc) {
+Recording::Recording(const std::string& file) : out_(platform::utf8_path(file), std::ios::binary | std::ios::trunc) {
   if (!out_) throw UsageError{"cannot write " + file + ": " + std::strerror(errno)};
 }
 

@@ -224,8 +224,7 @@ void Machine::mouse_hide() {
 MouseDriver::Registers Machine::mouse_read() {
   if (mouse_reads_since_key_look_ < 2) ++mouse_reads_since_key_look_;
   poll(PollKind::mouse, mouse_.unread_changes() > 0);
-  // Only a change that waits to be read needs the clock, and asking it costs a host call.
-  return mouse_.read(mouse_.unread_changes() > 0 ? host_.time_of_day_us() : 0);
+  return mouse_.read();
 }
 
 void Machine::mouse_horizontal_limits(int min_x, int max_x) {
@@ -287,10 +286,7 @@ void Machine::key_pressed(Key key, unsigned modifiers) {
 }
 
 void Machine::character_typed(char32_t c, unsigned modifiers) {
-  if (c == U' ' && (modifiers & (ctrl | alt)) == 0 && keyboard_points())
-    click_by_key(left_button);
-  else
-    type(dos_character(c, modifiers));
+  if (!point_with_character(c, modifiers)) type(dos_character(c, modifiers));
 }
 
 // One key press: its bytes go in together, or not at all when the buffer is full.
@@ -308,7 +304,7 @@ void Machine::poll(PollKind kind, bool unread) {
   // game waits, so the screen is shown. Each kind counts apart, because a loop may read the
   // mouse once more after testing the keyboard and only then see where it stands. It
   // sleeps only when nothing is left unread either (a click's release held back for the
-  // shortest click is read by the polls that follow). Input that ends the sleep is new to
+  // shortest click is read by the readings that follow). Input that ends the sleep is new to
   // the next poll of each kind, so they read it before the machine sleeps again.
   std::uint64_t& seen = seen_activity_[static_cast<int>(kind)];
   const bool quiet = activity_ == seen;

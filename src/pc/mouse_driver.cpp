@@ -56,15 +56,15 @@ void MouseDriver::hide() {
   if (answering_) --hide_counter_;
 }
 
-MouseDriver::Registers MouseDriver::read(std::int64_t now_us) {
+MouseDriver::Registers MouseDriver::read() {
   if (!answering_) return {0xFFFF, 0xFFFF, 0xFFFF};  // nobody answers: the registers stay as they were
-  const std::int64_t held_us = now_us - changed_at_us_;  // negative past midnight: long enough
-  if (pending_.empty() || (held_us >= 0 && held_us < shortest_click_us)) {
+  if (held_readings_ < shortest_click_readings) ++held_readings_;
+  if (pending_.empty() || held_readings_ < shortest_click_readings) {
     if (pending_.empty()) read_x_ = host_x_, read_y_ = host_y_;
   } else {
     const Change change = pending_.front();
     pending_.pop_front();
-    if (change.buttons != buttons_) changed_at_us_ = now_us;
+    if (change.buttons != buttons_) held_readings_ = 0;
     buttons_ = change.buttons;
     read_x_ = change.x, read_y_ = change.y;
   }

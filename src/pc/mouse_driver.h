@@ -6,10 +6,11 @@
 //   with the position it was made at. A press that arrives together with the pointer's
 //   arrival somewhere new is read as two readings: first the arrival, then the press, as
 //   the two would have reached a DOS driver one after the other.
-// - A change of the buttons that a reading has delivered stays for at least
-//   `shortest_click_us` before the next one is delivered, as no hand clicks faster: a press
-//   and its release that a terminal or a tablet sends in one report are a short click to
-//   the game, not a press gone before it has looked twice.
+// - A change of the buttons that a reading has delivered stays for `shortest_click_readings`
+//   readings before the next one is delivered: a press and its release that a terminal or
+//   a tablet sends in one report are a short click to the game, not a press gone before it
+//   has looked twice. Counted in readings, not in time, the hold lasts exactly as long as
+//   the game's loops need to see the press, and a click acts as soon as they have.
 // - A press made with the pointer outside the 80x25 screen (a host may report positions
 //   beyond it) is no press; its release, and every other release, is delivered.
 // - Changes made while the game waits for a key and does not read the mouse are past when
@@ -40,7 +41,7 @@ class MouseDriver {
   void reset();                                      // function 0
   void show();                                       // function 1
   void hide();                                       // function 2
-  Registers read(std::int64_t now_us);               // function 3: consumes one button change
+  Registers read();                                  // function 3: consumes one button change
   void set_horizontal_limits(int min_x, int max_x);  // function 7
   void set_vertical_limits(int min_y, int max_y);    // function 8
 
@@ -49,7 +50,9 @@ class MouseDriver {
   int pointer_y() const;
   int hide_counter() const { return hide_counter_; }
 
-  static constexpr std::int64_t shortest_click_us = 15'000;
+  // The game's loops see a press within three readings (a menu that reads the mouse again
+  // after testing the keyboard); the rest is margin.
+  static constexpr int shortest_click_readings = 12;
 
   // Readings waiting in the queue.
   std::size_t unread_changes() const { return pending_.size(); }
@@ -74,7 +77,7 @@ class MouseDriver {
   int read_x_ = 0, read_y_ = 0;  // where the last reading put the pointer
   int min_x_ = 0, max_x_ = mouse_width - 1, min_y_ = 0, max_y_ = mouse_height - 1;
   std::uint16_t buttons_ = 0;       // as the game last read them
-  std::int64_t changed_at_us_ = INT64_MIN / 2;  // when a reading last delivered a change of them
+  int held_readings_ = shortest_click_readings;  // readings since one last delivered a change of them
   std::uint16_t host_buttons_ = 0;  // as the host last reported them, less the ignored ones
   std::uint16_t pressed_ = 0;       // as the host last reported them
   std::uint16_t ignored_ = 0;       // pressed off the screen, ignored until released

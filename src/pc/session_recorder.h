@@ -11,7 +11,8 @@
 //   would ignore it too), as a script cannot say either;
 // - keys DOS gives the game nothing for are dropped.
 // The time of day the game sees is the start time plus the virtual clock, as in the replay,
-// so the shortest click, the seeds taken from the clock and every delay come out the same.
+// so the seeds taken from the clock and every delay come out the same; the driver counts the
+// shortest click in readings, which the replay makes as the session did.
 // Each line is flushed as it is written: a killed session leaves every input up to the kill.
 // Ctrl+F10 marks the recording: the screen's text as comments and a `screen` command.
 #pragma once

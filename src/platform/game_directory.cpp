@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/utf8_path.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -10,10 +12,10 @@ std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string
   std::vector<fs::path> directories;
   std::error_code error;
   if (dir) {
-    const fs::file_status status = fs::status(*dir, error);
+    const fs::file_status status = fs::status(utf8_path(*dir), error);
     if (!fs::exists(status)) throw NoGameDirectory("no such directory: " + *dir);
     if (!fs::is_directory(status)) throw NoGameDirectory("not a directory: " + *dir);
-    directories = {fs::path(*dir)};
+    directories = {utf8_path(*dir)};
   } else if (for_replay) {
     directories = {fs::current_path()};
   } else {
@@ -22,7 +24,7 @@ std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string
       throw NoGameDirectory(std::string(no_player_directory_reason()) +
                             ", so there is no player's directory; name the game directory with --dir DIR");
     fs::create_directories(*own, error);
-    if (error) throw std::runtime_error("cannot make the player's directory " + own->string() + ": " + error.message());
+    if (error) throw std::runtime_error("cannot make the player's directory " + utf8_of(*own) + ": " + error.message());
     directories = {*own, shipped_pictures_directory()};
   }
   return directory_storage(std::move(directories));

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/utf8_path.h"
 #include "vga/vga.h"
 
 namespace vga {
@@ -72,13 +73,13 @@ void write_png(const std::filesystem::path& path, std::span<const Argb> pixels, 
   if (pixels_wide < 1 || pixels_high < 1 || pixels.size() != static_cast<std::size_t>(pixels_wide) * pixels_high)
     throw std::invalid_argument("PNG pixels do not fill " + std::to_string(pixels_wide) + "x" + std::to_string(pixels_high));
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error(path.string() + ": cannot create file: " + std::strerror(errno));
+  if (!file) throw std::runtime_error(platform::utf8_of(path) + ": cannot create file: " + std::strerror(errno));
   std::vector<png_byte> row(static_cast<std::size_t>(pixels_wide) * scale * 3);
   std::string error = "out of memory";
   if (!encode(file, pixels, pixels_wide, pixels_high, scale, row, error))
-    throw std::runtime_error(path.string() + ": cannot write PNG: " + error);
+    throw std::runtime_error(platform::utf8_of(path) + ": cannot write PNG: " + error);
   file.close();
-  if (!file) throw std::runtime_error(path.string() + ": cannot write file");
+  if (!file) throw std::runtime_error(platform::utf8_of(path) + ": cannot write file");
 }
 
 void write_png(const std::filesystem::path& path, const pc::Frame& frame, int scale, bool draw_pointer) {

@@ -129,6 +129,20 @@ pc::CellSet changed_cells(const pc::Frame& before, Phase before_phase, const pc:
   return cells;
 }
 
+int row_rects(const pc::CellSet& cells, std::span<PixelRect, pc::screen_rows> into) {
+  int count = 0;
+  for (int row = 0; row < pc::screen_rows; ++row) {
+    int first = -1, last = -1;
+    for (int column = 0; column < pc::screen_columns; ++column)
+      if (cells.test(static_cast<std::size_t>(row * pc::screen_columns + column))) {
+        if (first < 0) first = column;
+        last = column;
+      }
+    if (first >= 0) into[count++] = {first * cell_width, row * cell_height, (last - first + 1) * cell_width, cell_height};
+  }
+  return count;
+}
+
 std::vector<Argb> render(const pc::Frame& frame, Phase phase, bool draw_pointer) {
   std::vector<Argb> pixels(pixel_count);
   render(frame, std::span<Argb, pixel_count>(pixels.data(), pixel_count), phase, draw_pointer);

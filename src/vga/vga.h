@@ -71,6 +71,13 @@ void render_cells(const pc::Frame& frame, std::span<Argb, pixel_count> pixels, P
 // changed shape or flipped, and the blinking cells when the glyphs' blink flipped.
 pc::CellSet changed_cells(const pc::Frame& before, Phase before_phase, const pc::Frame& after, Phase after_phase);
 
+// The pixels of `cells` as one rectangle a row, from the row's first changed cell to its
+// last: what a host repaints. Returns how many rows have any.
+struct PixelRect {
+  int x, y, w, h;
+};
+int row_rects(const pc::CellSet& cells, std::span<PixelRect, pc::screen_rows> into);
+
 // The PNG files, built where libpng is (VRBOL_VGA_PNG is then defined).
 // Writes `frame` as an RGB PNG of (720*scale)x(400*scale) pixels, in the on phase of both
 // blinks (set bit 5 of the frame's cursor shape to leave the cursor out). Throws

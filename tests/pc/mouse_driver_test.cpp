@@ -7,10 +7,11 @@
 
 namespace {
 
-// Readings far enough apart that no change is held back.
-std::int64_t later() {
-  static std::int64_t now = 0;
-  return now += pc::MouseDriver::shortest_click_us;
+// Reads until the driver has delivered everything queued and has nothing left to hold back.
+pc::MouseDriver::Registers settled(pc::MouseDriver& d) {
+  pc::MouseDriver::Registers r = d.read();
+  for (int k = 1; k < pc::MouseDriver::shortest_click_readings; ++k) r = d.read();
+  return r;
 }
 
 pc::MouseDriver answering_driver() {
@@ -51,7 +52,7 @@ TEST(MouseDriver, LimitsClampThePointerWhenRead) {
     d.host_moved(c.host_x, c.host_y);
     d.set_horizontal_limits(c.min_x, c.max_x);
     d.set_vertical_limits(c.min_y, c.max_y);
-    const auto r = d.read(later());
+    const auto r = d.read();
     EXPECT_EQ(r.cx, c.x);
     EXPECT_EQ(r.dx, c.y);
   }
@@ -63,7 +64,7 @@ TEST(MouseDriver, ResetRestoresTheWholeScreenAndHides) {
   d.set_horizontal_limits(40, 40);
   d.host_moved(639, 199);
   d.reset();
-  EXPECT_EQ(d.read(later()).cx, 639);
+  EXPECT_EQ(d.read().cx, 639);
   EXPECT_EQ(d.hide_counter(), -1);
 }
 
@@ -72,32 +73,33 @@ TEST(MouseDriver, EveryButtonChangeIsReadInOrder) {
   d.host_buttons(1);
   d.host_buttons(0);  // press and release before the game reads
   d.host_buttons(2);
-  EXPECT_EQ(d.read(later()).bx, 1);
-  EXPECT_EQ(d.read(later()).bx, 0);
-  EXPECT_EQ(d.read(later()).bx, 2);
-  EXPECT_EQ(d.read(later()).bx, 2);  // held
+  EXPECT_EQ(settled(d).bx, 1);
+  EXPECT_EQ(settled(d).bx, 0);
+  EXPECT_EQ(settled(d).bx, 2);
+  EXPECT_EQ(settled(d).bx, 2);  // held
 }
 
-TEST(MouseDriver, AChangeStaysForTheShortestClickBeforeTheNext) {
+TEST(MouseDriver, AChangeStaysForTheShortestClicksReadingsBeforeTheNext) {
+  constexpr int shortest = pc::MouseDriver::shortest_click_readings;
   pc::MouseDriver d = answering_driver();
   d.host_buttons(1);
   d.host_buttons(0);  // press and release in one report
-  const std::int64_t t = 1'000'000;
-  const std::int64_t shortest = pc::MouseDriver::shortest_click_us;
-  EXPECT_EQ(d.read(t).bx, 1);
-  EXPECT_EQ(d.read(t + 10).bx, 1);
-  EXPECT_EQ(d.read(t + shortest - 1).bx, 1);
-  EXPECT_EQ(d.read(t + shortest).bx, 0);
+  for (int k = 0; k < shortest; ++k) EXPECT_EQ(d.read().bx, 1) << "reading " << k;
+  EXPECT_EQ(d.read().bx, 0);
   d.host_buttons(2);
-  EXPECT_EQ(d.read(t + shortest + 1).bx, 0);  // the release, too, lasts that long
-  EXPECT_EQ(d.read(t + 2 * shortest).bx, 2);
+  for (int k = 1; k < shortest; ++k) EXPECT_EQ(d.read().bx, 0) << "the release, reading " << k;
+  EXPECT_EQ(d.read().bx, 2);
+  // A change after a long rest is delivered by the first reading.
+  for (int k = 0; k < shortest; ++k) d.read();
+  d.host_buttons(0);
+  EXPECT_EQ(d.read().bx, 0);
 }
 
 TEST(MouseDriver, AnAbsentDriverAnswersNothingPlausible) {
   pc::MouseDriver d;
   d.reset();
   d.show();
-  const auto r = d.read(later());
+  const auto r = d.read();
   EXPECT_GT(r.cx >> 3, 79);
   EXPECT_FALSE(d.pointer_visible());
 }
@@ -105,7 +107,8 @@ TEST(MouseDriver, AnAbsentDriverAnswersNothingPlausible) {
 }  // namespace
 
 // What the game's readings report for a sequence of host events: each step moves the
-// pointer to a cell or sets the buttons; the readings that follow all of them are listed.
+// pointer to a cell or sets the buttons; the readings that follow all of them are listed,
+// each once however many readings it stays for.
 struct HostEvent {
   enum { move, buttons } kind;
   int a = 0, b = 0;  // move: the cell; buttons: the word in a
@@ -113,21 +116,23 @@ struct HostEvent {
 struct Reading {
   std::uint16_t buttons;
   int column, row;
+  bool operator==(const Reading&) const = default;
 };
 
-std::vector<Reading> readings_after(std::initializer_list<HostEvent> events, int count) {
+std::vector<Reading> readings_after(std::initializer_list<HostEvent> events) {
   pc::MouseDriver d = answering_driver();
   d.host_moved(40 * 8, 12 * 8);
-  d.read(later());
+  settled(d);
   for (const HostEvent& e : events)
     if (e.kind == HostEvent::move)
       d.host_moved(e.a * 8, e.b * 8);
     else
       d.host_buttons(static_cast<std::uint16_t>(e.a));
   std::vector<Reading> out;
-  for (int k = 0; k < count; ++k) {
-    const auto r = d.read(later());
-    out.push_back({r.bx, r.cx / 8, r.dx / 8});
+  for (int k = 0; k < 8 * pc::MouseDriver::shortest_click_readings; ++k) {
+    const auto r = d.read();
+    const Reading reading{r.bx, r.cx / 8, r.dx / 8};
+    if (out.empty() || !(out.back() == reading)) out.push_back(reading);
   }
   return out;
 }
@@ -156,7 +161,8 @@ TEST(MouseDriver, ChangesAreReadInOrderWhereTheyWereMade) {
        {{1, 40, 12}, {0, 40, 12}}},
   };
   for (const Case& c : cases) {
-    const std::vector<Reading> got = readings_after(c.events, static_cast<int>(c.expected.size()));
+    const std::vector<Reading> got = readings_after(c.events);
+    ASSERT_EQ(got.size(), c.expected.size()) << c.what;
     for (std::size_t k = 0; k < got.size(); ++k) {
       EXPECT_EQ(got[k].buttons, c.expected[k].buttons) << c.what << ", reading " << k;
       EXPECT_EQ(got[k].column, c.expected[k].column) << c.what << ", reading " << k;
@@ -181,6 +187,6 @@ TEST(MouseDriver, ForgottenChangesLeaveTheCurrentButtons) {
     const std::size_t mark = d.unread_changes();
     for (std::uint16_t b : c.during) d.host_buttons(b);
     d.forget_changes_since(mark);
-    for (std::size_t k = 0; k < c.readings.size(); ++k) EXPECT_EQ(d.read(later()).bx, c.readings[k]) << k;
+    for (std::size_t k = 0; k < c.readings.size(); ++k) EXPECT_EQ(settled(d).bx, c.readings[k]) << k;
   }
 }

@@ -65,9 +65,9 @@ bool shows_glyph(const Image& image, int column, int row, text::Font font, std::
 class WindowGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vrbol_window_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Czech letters and a space, as in a player's folder: the game must open it all the same.
+    dir_ = std::filesystem::temp_directory_path() / std::filesystem::path(u8"vrbol okno Žluťoučký_");
+    dir_ += std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     // The first intro picture: known cells on black, and a yellow block in the last cell.
@@ -277,6 +277,20 @@ TEST_F(WindowGame, ClosingTheWindowEndsTheProgram) {
   x_.grab_until(window, [](const Image& i) { return i.height == 540 && i.at(715, 530) == yellow; }, patience);
   x_.request_close(window);
   EXPECT_EQ(game_->wait_exit(patience), std::optional<int>(0)) << output();
+}
+
+// A recording named with Czech letters and a space, in such a folder, is written and whole.
+TEST_F(WindowGame, ARecordingGoesWhereTheCommandLineNamesIt) {
+  const std::filesystem::path recording = dir_ / u8"záznam hry.txt";
+  const Window window = start_game({"SDL_AUDIODRIVER=dummy"}, {"--record", recording.string()});
+  ASSERT_NE(window, 0u);
+  x_.grab_until(window, [](const Image& i) { return i.height == 540 && i.at(715, 530) == yellow; }, patience);
+  x_.request_close(window);
+  EXPECT_EQ(game_->wait_exit(patience), std::optional<int>(0)) << output();
+  std::ifstream in(recording);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_NE(s.str().find("time "), std::string::npos) << s.str();
 }
 
 // The desktop entry's StartupWMClass names the window's class, and the task bar shows the

@@ -130,19 +130,37 @@ class BrowserHost final : public pc::Host {
     if (phase.blink_on != shown_phase_.blink_on || phase.cursor_on != shown_phase_.cursor_on) show();
   }
 
+  // Repaints only the cells that look different from what the canvas shows (none for a
+  // pointer that moved within its cell); the first picture is painted whole.
   void show() {
-    shown_phase_ = vga::phase_at(elapsed_us());
-    vga::render(frame_, pixels_, shown_phase_);
-    for (vga::Argb& pixel : pixels_) pixel = canvas_order(pixel);
-    browser::paint(pixels_.data(), text_);
+    const vga::Phase phase = vga::phase_at(elapsed_us());
+    pc::CellSet cells = vga::changed_cells(on_canvas_, shown_phase_, frame_, phase);
+    if (!painted_) cells.set();
+    on_canvas_ = frame_;
+    shown_phase_ = phase;
+    if (cells.none()) return;
+    painted_ = true;
+    vga::render_cells(frame_, rendered_, phase, cells);
+    std::array<vga::PixelRect, pc::screen_rows> rects;
+    const int count = vga::row_rects(cells, rects);
+    for (int k = 0; k < count; ++k)
+      for (int y = rects[k].y; y < rects[k].y + rects[k].h; ++y)
+        for (int x = rects[k].x; x < rects[k].x + rects[k].w; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y) * vga::width + static_cast<std::size_t>(x);
+          pixels_[at] = canvas_order(rendered_[at]);
+        }
+    browser::paint(pixels_.data(), std::span(rects.data(), static_cast<std::size_t>(count)), text_);
   }
 
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_;
   std::string text_;
   vga::Blinking blinking_;
+  pc::Frame on_canvas_;  // what the canvas shows, in shown_phase_
   vga::Phase shown_phase_;
-  std::array<vga::Argb, vga::pixel_count> pixels_{};
+  bool painted_ = false;
+  std::array<vga::Argb, vga::pixel_count> rendered_{};
+  std::array<vga::Argb, vga::pixel_count> pixels_{};  // rendered_ in the canvas's byte order
 };
 
 }  // namespace

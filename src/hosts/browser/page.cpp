@@ -18,8 +18,8 @@ EM_ASYNC_JS(void, sleep_for_input, (int milliseconds), {
   await Module.vrbol.sleep(milliseconds);
 });
 
-EM_JS(void, put_picture, (const std::uint32_t* rgba, const char* text), {
-  Module.vrbol.paint(HEAPU8.slice(rgba, rgba + 720 * 400 * 4), UTF8ToString(text));
+EM_JS(void, put_picture, (const std::uint32_t* rgba, const int* rects, int count, const char* text), {
+  Module.vrbol.paint(rgba, rects, count, UTF8ToString(text));
 });
 
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
@@ -40,7 +40,10 @@ PageEvent next_event() {
 }
 
 void sleep_until_input(int milliseconds) { sleep_for_input(milliseconds); }
-void paint(const std::uint32_t* rgba, const std::string& text) { put_picture(rgba, text.c_str()); }
+void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text) {
+  static_assert(sizeof(vga::PixelRect) == 4 * sizeof(int));
+  put_picture(rgba, &rects.data()->x, static_cast<int>(rects.size()), text.c_str());
+}
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
 bool store_files() { return store_in_browser() != 0; }

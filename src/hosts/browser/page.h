@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "vga/vga.h"
 
 namespace hosts::browser {
 
@@ -18,9 +21,10 @@ PageEvent next_event();
 // Yields to the browser until the page queues input or `milliseconds` pass.
 void sleep_until_input(int milliseconds);
 
-// Paints 720x400 pixels, each four bytes red, green, blue, alpha, into the canvas; the
-// screen's text (UTF-8, rows ended by newlines) is kept for the page to read.
-void paint(const std::uint32_t* rgba, const std::string& text);
+// Paints the rectangles `rects` of 720x400 pixels, each four bytes red, green, blue, alpha,
+// into the canvas; the screen's text (UTF-8, rows ended by newlines) is kept for the page
+// to read.
+void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text);
 
 void tone(int hz);
 void silence();

@@ -7,6 +7,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/screen_file.h"
 #include "hosts/registry/registry.h"
+#include "platform/utf8_path.h"
 
 namespace hosts {
 
@@ -42,7 +43,7 @@ class ScriptedRun final : public HeadlessHost {
 };
 
 std::ofstream open_output(const std::string& file) {
-  std::ofstream out(file, std::ios::binary);
+  std::ofstream out(platform::utf8_path(file), std::ios::binary);
   if (!out) throw UsageError{cannot_write(file)};
   return out;
 }
@@ -50,7 +51,7 @@ std::ofstream open_output(const std::string& file) {
 std::unique_ptr<pc::Host> make_scripted_run(const HostArguments& arguments) {
   const std::optional<pc::PointingDevice> mouse = mouse_option(arguments);
   const std::string& file = arguments.flag_value;
-  std::ifstream in(file);
+  std::ifstream in(platform::utf8_path(file));
   if (!in) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
   ReplayScript script;
   try {

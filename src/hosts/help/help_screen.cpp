@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8_path.h"
 #include "text/codepage.h"
 
 namespace hosts::help {
@@ -25,13 +26,13 @@ struct Line {
 };
 
 constexpr text::Bytes how_to_play[] = {
-    "Hraje se myší i klávesnicí. Najeď na věc a spodní řádek řekne, co to je;"_k,
-    "levým tlačítkem na ni klikneš, pravým vyprázdníš ruku. Spodní řádek je"_k,
-    "menu: Load, Save, Inventář (tam si vezmeš věc do ruky) a Konec."_k,
+    "Najeď myší na věc a spodní řádek ji pojmenuje; levým tlačítkem klikneš,"_k,
+    "pravým vyprázdníš ruku. Bez myši: Tab další věc, šipky, Enter klik."_k,
+    "Z místnosti rovnou: I Inventář, S Save, L Load, K Konec."_k,
     ""_k,
-    "Play with the mouse or the keys. Point at a thing and the bottom row"_k,
-    "names it; the left button clicks it, the right one empties your hand."_k,
-    "The menu: Load, Save, Inventář (an item in hand) and Konec (quit)."_k,
+    "Point at a thing and the bottom row names it; the left button clicks it,"_k,
+    "the right one empties your hand. Without a mouse: Tab, arrows, Enter."_k,
+    "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."_k,
 };
 
 // The keyboard's pointer, the same on every host: wherever the game waits on the mouse.
@@ -51,7 +52,7 @@ std::string padded(std::string text, std::size_t width) {
 
 // A path too long for the window keeps its end, where the names that tell most are.
 std::string shortened_path(const std::filesystem::path& path) {
-  std::string bytes = text::utf8_to_kamenicky(path.string());
+  std::string bytes = text::utf8_to_kamenicky(platform::utf8_of(path));
   if (bytes.size() <= static_cast<std::size_t>(text_width)) return bytes;
   return "..." + bytes.substr(bytes.size() - (text_width - 3));
 }

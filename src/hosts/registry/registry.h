@@ -54,6 +54,9 @@ struct HostEntry {
   std::string_view help;        // what it does, for --help
   std::span<const HostKey> keys;  // the keys it keeps, for --help
   bool scripted = false;        // without --dir it uses the current directory, not the player's
+  // It plays without a flag too where no host is built that plays without one (the window
+  // on Windows, which has no terminal host).
+  bool plays_when_alone = false;
   int order = 0;                // its place in the usage line and in --help
   // Throws UsageError for arguments it cannot use, std::runtime_error when it cannot start.
   std::unique_ptr<pc::Host> (*make)(const HostArguments&) = nullptr;

@@ -1,13 +1,11 @@
 #include "hosts/screenshot/screenshot.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
+#include "hosts/screenshot/system.h"
+#include "platform/utf8_path.h"
 #include "vga/vga.h"
 
 namespace hosts::screenshot {
@@ -17,22 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view prefix = "vrbol-", suffix = ".png";
-
-bool is_a_directory(const fs::path& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
-std::optional<fs::path> environment_path(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || value[0] != '/') return std::nullopt;  // only absolute paths count
-  return fs::path(value);
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -57,16 +39,6 @@ std::optional<fs::path> pictures_entry(std::string_view user_dirs, const fs::pat
   return std::nullopt;
 }
 
-fs::path pictures_directory(const fs::path& fallback) {
-  if (const std::optional<fs::path> home = environment_path("HOME")) {
-    const fs::path config = environment_path("XDG_CONFIG_HOME").value_or(*home / ".config");
-    if (const auto named = pictures_entry(read_file(config / "user-dirs.dirs"), *home); named && is_a_directory(*named))
-      return *named;
-    if (is_a_directory(*home / "Pictures")) return *home / "Pictures";
-  }
-  return fallback;
-}
-
 int next_number(const std::vector<std::string>& names) {
   int highest = 0;
   for (std::string_view name : names) {
@@ -88,14 +60,13 @@ fs::path save(const pc::Frame& frame, const fs::path& directory) {
   std::vector<std::string> names;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory, error))
-    names.push_back(entry.path().filename().string());
-  if (error) throw std::runtime_error("cannot read " + directory.string() + ": " + error.message());
+    names.push_back(platform::utf8_of(entry.path().filename()));
+  if (error) throw std::runtime_error("cannot read " + platform::utf8_of(directory) + ": " + error.message());
   // The name is taken by creating the file, so a picture that appeared meanwhile (another
   // game taking one) is passed over rather than written over.
   for (int number = next_number(names);; ++number) {
     const fs::path path = directory / numbered_name(number);
-    if (std::FILE* claimed = std::fopen(path.string().c_str(), "wbx")) {
-      std::fclose(claimed);
+    if (claim_new_file(path)) {
       try {
         vga::write_png(path, frame);
       } catch (...) {
@@ -104,7 +75,7 @@ fs::path save(const pc::Frame& frame, const fs::path& directory) {
       }
       return path;
     }
-    if (!fs::exists(path, error)) throw std::runtime_error("cannot write " + path.string());
+    if (!fs::exists(path, error)) throw std::runtime_error("cannot write " + platform::utf8_of(path));
   }
 }
 

@@ -16,7 +16,8 @@ namespace hosts::screenshot {
 // or an absolute path), if it names one.
 std::optional<std::filesystem::path> pictures_entry(std::string_view user_dirs, const std::filesystem::path& home);
 
-// Where screenshots go: the XDG pictures directory, else ~/Pictures, else `fallback`;
+// Where screenshots go: on Linux the XDG pictures directory, else ~/Pictures; on Windows the
+// user's Pictures folder; else `fallback`;
 // only a directory that exists counts.
 std::filesystem::path pictures_directory(const std::filesystem::path& fallback);
 

@@ -75,19 +75,12 @@ void Display::show(const pc::Frame& frame, vga::Phase phase, const pc::CellSet& 
   SDL_Surface* surface = window_surface(laid_out_anew);
   if (!surface) return;
   if (laid_out_anew) return draw_everything(surface);
-  // One rectangle a row of cells, from its first changed cell to its last.
+  std::array<vga::PixelRect, pc::screen_rows> rows;
+  const int row_count = vga::row_rects(cells, rows);
   std::array<SDL_Rect, pc::screen_rows> changed;
   int count = 0;
-  for (int row = 0; row < pc::screen_rows; ++row) {
-    int first = -1, last = -1;
-    for (int column = 0; column < pc::screen_columns; ++column)
-      if (cells.test(static_cast<std::size_t>(row * pc::screen_columns + column))) {
-        if (first < 0) first = column;
-        last = column;
-      }
-    if (first < 0) continue;
-    const SDL_Rect r = draw(surface, {first * vga::cell_width, row * vga::cell_height,
-                                      (last - first + 1) * vga::cell_width, vga::cell_height});
+  for (int k = 0; k < row_count; ++k) {
+    const SDL_Rect r = draw(surface, {rows[k].x, rows[k].y, rows[k].w, rows[k].h});
     if (r.w > 0 && r.h > 0) changed[count++] = r;
   }
   if (count > 0) SDL_UpdateWindowSurfaceRects(window_, changed.data(), count);

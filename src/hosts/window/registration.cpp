@@ -36,6 +36,7 @@ const bool registered = register_host({
     .help = "play in a window",
     .keys = window_keys(),
     .scripted = false,
+    .plays_when_alone = true,
     .order = 20,
     .make = make_window_play,
 });

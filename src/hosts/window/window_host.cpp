@@ -18,6 +18,7 @@
 #include "hosts/window/speaker.h"
 #include "hosts/window/wake.h"
 #include "hosts/registry/frame_times.h"
+#include "platform/utf8_path.h"
 #include "vga/vga.h"
 
 namespace hosts {
@@ -36,6 +37,9 @@ constexpr HostKey window_host_keys[] = {
 
 // How long the window's title tells where a screenshot went, and the event that ends it.
 constexpr Uint32 title_note_ms = 4000;
+
+// How often the X connection is asked for events while the game polls without waiting.
+constexpr Uint64 busy_pump_ms = 5;
 Uint32 title_reset_event() {
   static const Uint32 type = SDL_RegisterEvents(1);
   return type;
@@ -64,7 +68,9 @@ class WindowHost : public pc::Host {
     if (!take_events(sink)) {
       SDL_Event event;
       const std::int64_t rest_ms = devices_->speaker.ms_until_rest(SDL_GetTicks64());
-      if (SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000}))) {
+      const bool woken = SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000}));
+      pumped_ms_ = SDL_GetTicks64();
+      if (woken) {
         handle(event, sink);
         take_events(sink);
       }
@@ -79,7 +85,9 @@ class WindowHost : public pc::Host {
     for (Clock::time_point now; (now = Clock::now()) < end;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000}))) {
+      const bool woken = SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000}));
+      pumped_ms_ = SDL_GetTicks64();
+      if (woken) {
         handle(event, sink);
         take_events(sink);
       }
@@ -94,10 +102,19 @@ class WindowHost : public pc::Host {
   void finish(pc::Ending, const pc::Frame&) override { devices_.reset(); }
 
  private:
-  // Hands over everything pending; true if any of it was input for the game.
+  // Hands over everything pending; true if any of it was input for the game. Asking the X
+  // server for more costs some forty system calls, and the game reads the mouse thousands
+  // of times a second: each wait asks (SDL_WaitEventTimeout), and a read only when the last
+  // ask is a while ago, so that a game busy drawing still gets its input.
   bool take_events(pc::InputSink& sink) {
+    const Uint64 now_ms = SDL_GetTicks64();
+    if (now_ms - pumped_ms_ >= busy_pump_ms) {
+      SDL_PumpEvents();
+      pumped_ms_ = now_ms;
+    }
     bool input = false;
-    for (SDL_Event event; SDL_PollEvent(&event);) input |= handle(event, sink);
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;)
+      input |= handle(event, sink);
     return input;
   }
 
@@ -189,7 +206,7 @@ class WindowHost : public pc::Host {
     try {
       const std::filesystem::path saved =
           screenshot::save(frame_, screenshot::pictures_directory(game_directory_));
-      note = "screenshot saved as " + saved.string();
+      note = "screenshot saved as " + platform::utf8_of(saved);
     } catch (const std::exception& e) {
       note = std::string("no screenshot: ") + e.what();
     }
@@ -257,6 +274,7 @@ class WindowHost : public pc::Host {
   vga::Phase shown_phase_;
   window::VirtualPixel pointer_{-1, -1};
   std::uint16_t buttons_ = 0;
+  Uint64 pumped_ms_ = 0;  // when the X connection was last asked for events (SDL_GetTicks64)
 
   static pc::Frame blank_frame() {
     pc::Frame frame;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 #include "platform/windows/windows_storage.h"
@@ -11,26 +12,36 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The folder the program stands in, wherever the player put it; none when Windows cannot say.
+std::optional<fs::path> program_folder() {
+  std::wstring program(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+    if (length == 0) return std::nullopt;
+    if (length < program.size()) {
+      program.resize(length);
+      return fs::path(program).parent_path();
+    }
+    program.resize(program.size() * 2);
+  }
+}
+
+}  // namespace
+
 std::optional<fs::path> player_directory() {
+  // A portable copy (portable.txt beside the program, as the zip ships it) keeps its saves
+  // with it, on the stick it travels on.
+  std::error_code error;
+  if (const auto folder = program_folder(); folder && fs::is_regular_file(*folder / L"portable.txt", error))
+    return *folder;
   const wchar_t* roaming = ::_wgetenv(L"APPDATA");
   if (!roaming || !*roaming || !fs::path(roaming).is_absolute()) return std::nullopt;
   return fs::path(roaming) / L"vrbol";
 }
 
-fs::path shipped_pictures_directory() {
-  // The pictures stand in a folder beside the program, wherever the player unpacked it.
-  std::wstring program(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
-    if (length == 0) return fs::path(L"pictures");
-    if (length < program.size()) {
-      program.resize(length);
-      break;
-    }
-    program.resize(program.size() * 2);
-  }
-  return fs::path(program).parent_path() / L"pictures";
-}
+fs::path shipped_pictures_directory() { return program_folder().value_or(fs::path()) / L"pictures"; }
 
 const char* no_player_directory_reason() { return "APPDATA is not set"; }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/temporary_names.h"
+#include "platform/windows/utf16.h"
 
 namespace platform {
 
@@ -21,24 +22,6 @@ pc::WriteFailure failure_of(DWORD error) {
     case ERROR_LOCK_VIOLATION: return pc::WriteFailure::no_permission;
     default: return pc::WriteFailure::other;
   }
-}
-
-// Names are kept as UTF-8 inside the game, as a Linux directory gives them.
-std::wstring wide(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), length);
-  return out;
-}
-
-std::string narrow(const wchar_t* utf16) {
-  const int length = ::WideCharToMultiByte(CP_UTF8, 0, utf16, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return {};
-  std::string out(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, utf16, -1, out.data(), length, nullptr, nullptr);
-  out.pop_back();  // the terminator
-  return out;
 }
 
 std::wstring joined(const std::wstring& directory, std::string_view name) { return directory + L'\\' + wide(name); }

@@ -24,13 +24,21 @@ Module.vrbol = (() => {
     wake = () => { clearTimeout(timer); wake = null; resolve(); };
   });
 
-  // The speaker: a square wave, started only after a gesture of the player's (browsers
-  // refuse sound before one); a tone asked for earlier sounds from the first gesture on.
-  let audio = null, oscillator = null, hz = 0;
+  // The speaker: a square wave. The audio context is made at the first tone and suspended
+  // after a while of silence: a running context keeps the browser awake many times a second.
+  // Browsers start it only after a gesture of the player's; a tone asked for earlier sounds
+  // from the first gesture on.
+  const REST_AFTER_MS = 3000;
+  let audio = null, oscillator = null, hz = 0, rest = null;
   const sound = () => {
-    if (!audio) return;
     if (oscillator) { oscillator.stop(); oscillator = null; }
-    if (hz <= 0) return;
+    clearTimeout(rest);
+    if (hz <= 0) {
+      if (audio) rest = setTimeout(() => audio.suspend(), REST_AFTER_MS);
+      return;
+    }
+    audio = audio || new AudioContext();
+    if (audio.state === 'suspended') audio.resume();
     oscillator = audio.createOscillator();
     oscillator.type = 'square';
     oscillator.frequency.value = hz;
@@ -41,9 +49,7 @@ Module.vrbol = (() => {
   };
   const tone = (frequency) => { hz = frequency; sound(); };
   const gesture = () => {
-    if (audio) return;
-    audio = new AudioContext();
-    sound();
+    if (audio && hz > 0 && audio.state === 'suspended') audio.resume();
   };
 
   let modifiers = 0;
@@ -87,14 +93,20 @@ Module.vrbol = (() => {
     canvas.focus();
   };
 
+  // Paints the rectangles `rects` (x, y, width, height, four each) of the host's 720x400
+  // picture, read in place from the module's memory.
   let context = null;
-  const paint = (rgba, text) => {
+  const paint = (rgba, rects, count, text) => {
     Module.screenText = text;
     const canvas = Module.canvas;
     if (!canvas) return;
     context = context || canvas.getContext('2d');
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), 720, 400), 0, 0);
-    if (Module.onPicture) Module.onPicture();
+    const picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 720 * 400 * 4), 720, 400);
+    for (let k = 0; k < count; ++k) {
+      const [x, y, w, h] = HEAP32.subarray((rects >> 2) + 4 * k, (rects >> 2) + 4 * k + 4);
+      context.putImageData(picture, 0, 0, x, y, w, h);
+    }
+    if (Module.onPicture) Module.onPicture(text);
   };
 
   // The player's directory is read from IndexedDB before the game starts.

@@ -20,8 +20,10 @@
   createVrbol({
     canvas,
     arguments: [],
-    onPicture() {
-      if (window.vrbolFirstPicture === undefined) {
+    // The first picture is the first paint with something on it, not the blank screen
+    // the game clears before it.
+    onPicture(text) {
+      if (window.vrbolFirstPicture === undefined && /[^\s]/.test(text)) {
         window.vrbolFirstPicture = performance.now() - started;
         console.log(`vrbol: first picture after ${Math.round(window.vrbolFirstPicture)} ms`);
       }

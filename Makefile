@@ -124,7 +124,7 @@ serve-web: web
 test-web: web
 	@bash scripts/install-deps test
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target vrbol test_pictures
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol pictures test_pictures
 	@bash tests/web/run.sh $(BUILD) $(WEB)
 
 # The game and its pictures (the game plays from the build's picture folder until it is

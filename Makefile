@@ -85,11 +85,16 @@ test-clang:
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
 
-# The tests that drive wine and Xvfb, each run STRESS_RUNS times at make test's parallelism,
-# and two builds of the Windows libraries at once: a flake shows here before it blocks a landing.
+# The tests that drive wine and Xvfb, all of them STRESS_RUNS times over at make test's
+# parallelism (whole runs, so each run sets up and cleans up its fixtures: the installer's), and
+# two builds of the Windows libraries at once: a flake shows here before it blocks a landing.
 STRESS_RUNS ?= 20
 test-stress: deps native-build
-	@ctest --test-dir $(BUILD) -L display --repeat until-fail:$(STRESS_RUNS) --output-on-failure -j $(JOBS)
+	@for run in $$(seq $(STRESS_RUNS)); do \
+	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(JOBS) >$(BUILD)/stress.log 2>&1 || \
+	    { cat $(BUILD)/stress.log; echo "make test-stress: run $$run of $(STRESS_RUNS) failed"; exit 1; }; \
+	  echo "make test-stress: run $$run of $(STRESS_RUNS) passed"; \
+	done
 	@bash tests/windows/libraries_at_once.sh $(CURDIR)
 
 # The fuzz targets, and every one run once over its seeds and regression inputs.

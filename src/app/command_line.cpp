@@ -8,6 +8,7 @@ const std::vector<CommonOption> common_options = {
     {"--record", "FILE", "write the session as a replay script to FILE; Ctrl+F10 marks it", false},
     {"--transcript", "FILE", "write every text the game shows to FILE, as UTF-8 lines", true},
     {"--speak", "", "speak every text the game shows (speech-dispatcher)", true, true},
+    {"--lang", "cs|en", "play in Czech or English (the default: the settings file, else the locale)", true},
 };
 
 bool offered(const CommonOption& option) { return !option.needs_speech || speech_service_built(); }

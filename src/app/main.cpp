@@ -13,13 +13,16 @@
 #include "app/command_line.h"
 #include "app/game_texts.h"
 #include "app/recording.h"
+#include "app/settings.h"
 #include "app/speech.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
+#include "platform/player_settings.h"
 #include "platform/process.h"
 #include "platform/utf8_path.h"
 #include "shell/startup.h"
+#include "text/catalogue.h"
 #include "world/rooms.h"
 
 namespace {
@@ -109,6 +112,23 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
                  "(kill -9) is mended by typing reset and Enter.\n";
 }
 
+// The language and the player's settings. A replay is the same run on every machine: it
+// reads no settings file and no locale, only its --lang.
+void choose_language_and_settings(app::Options& options) {
+  const bool plays = !options.host->scripted;
+  app::Settings settings;
+  if (const auto file = plays ? platform::settings_file() : std::nullopt) {
+    std::vector<std::string> problems;
+    settings = app::read_settings_file(*file, problems);
+    for (const std::string& p : problems) std::cerr << "vrbol: " << p << " (ignored)\n";
+  }
+  const std::string language =
+      app::chosen_language(options.common_option("--lang"), settings, plays ? platform::system_language() : "");
+  if (!text::set_language(language))
+    throw app::UsageError{"--lang takes " + app::language_list() + ", not '" + language + "'"};
+  app::apply_settings(options, settings);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +142,7 @@ int main(int argc, char** argv) {
   std::optional<app::SpeakingSink> speech;
   app::TextFanout texts;
   try {
-    const app::Options options = app::parse_command_line(platform::program_arguments(argc, argv), hosts);
+    app::Options options = app::parse_command_line(platform::program_arguments(argc, argv), hosts);
     if (options.mode == app::Options::Mode::help) {
       print_help(hosts);
       return 0;
@@ -131,6 +151,7 @@ int main(int argc, char** argv) {
       std::cout << "vrbol " VRBOL_VERSION "\n";
       return 0;
     }
+    choose_language_and_settings(options);
     try {
       storage = platform::open_game_directory(options.dir, options.host->scripted);
     } catch (const platform::NoGameDirectory& e) {
@@ -140,7 +161,7 @@ int main(int argc, char** argv) {
     // The service may take a while to start; a replay's clock must not see it.
     if (options.common_option("--speak")) {
       std::string why;
-      if (auto voice = app::open_speech_service(why))
+      if (auto voice = app::open_speech_service(std::string(text::language()), why))
         texts.add(speech.emplace(std::move(voice)));
       else
         std::cerr << "vrbol: nothing will be spoken: " << why << '\n';

@@ -44,6 +44,15 @@ check "game directory a file" 2 "not a directory: $work/good.txt" -- "$vrbol" --
 check "play without a player's directory" 2 'with --dir DIR' -- env -i "$vrbol"
 check "a player's directory that cannot be made" 1 "cannot make the player.s directory $work/good.txt/.*: Not a directory" -- \
   env -i HOME="$work/good.txt" "$vrbol"
+check "unknown language" 2 "--lang takes cs or en, not 'de'" -- "$vrbol" --replay "$work/good.txt" --dir "$work" --lang de
+# The settings file is read before the host starts; each bad entry is reported once (the
+# terminal this test has not is what stops the game here).
+mkdir -p "$work/config/vrbol"
+printf 'colour = pink\nlanguage = en\n' >"$work/config/vrbol/vrbol.conf"
+settings_errors=$(env -i HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$vrbol" --dir "$work" </dev/null 2>&1 >/dev/null)
+if [ "$(grep -c "vrbol.conf:1: unknown setting 'colour' (ignored)" <<<"$settings_errors")" -ne 1 ]; then
+  echo "FAIL settings file: $settings_errors"; failed=1
+fi
 check "dump cannot be written" 2 "cannot write $work/nowhere/d.txt: No such file" -- \
   "$vrbol" --replay "$work/good.txt" --dir "$work" --dump "$work/nowhere/d.txt"
 check "trace cannot be written" 2 "cannot write $work: Is a directory" -- \

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "text/catalogue.h"
 #include "text/codepage.h"
 
 namespace {
@@ -85,6 +86,28 @@ TEST(HelpScreen, ALongSavesDirectoryKeepsItsEnd) {
   EXPECT_TRUE(shows(help, "║ ...ddd"));
   EXPECT_TRUE(shows(help, "ddd/hry/vrbol ║"));
   EXPECT_FALSE(shows(help, "/ddd"));
+}
+
+// The help tells which language the game speaks; in English it speaks English alone, and
+// the menu bar's words it names are the English bar's.
+TEST(HelpScreen, TheLanguageIsShownAndEnglishHelpIsInEnglishAlone) {
+  const pc::Frame czech = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
+  EXPECT_TRUE(shows(czech, "Jazyk · Language: čeština (vrbol --lang en: English)"));
+
+  ASSERT_TRUE(text::set_language("en"));
+  const pc::Frame english = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
+  const pc::Frame said = last_texts_frame(game_screen(), {});
+  ASSERT_TRUE(text::set_language("cs"));
+  EXPECT_TRUE(shows(english, "═ vrbol: help ═"));
+  EXPECT_TRUE(shows(english, "From a room at once: I Inventory, S Save, L Load, K Quit."));
+  EXPECT_TRUE(shows(english, "Alt+Enter   full screen or window "));
+  EXPECT_TRUE(shows(english, "Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"));
+  EXPECT_TRUE(shows(english, "║ A key or a click: back to the game"));
+  for (const char* czech_words : {"Najeď", "nápověda", "Klávesy", "Uložené", "Jazyk"})
+    EXPECT_FALSE(shows(english, czech_words)) << czech_words;
+  EXPECT_TRUE(shows(said, "═ vrbol: last texts ═"));
+  EXPECT_FALSE(shows(said, "Hra zatím"));
+  EXPECT_FALSE(shows(said, "Klávesa"));
 }
 
 TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {

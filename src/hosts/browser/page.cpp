@@ -2,6 +2,12 @@
 
 #include <emscripten.h>
 
+#include "text/catalogue.h"
+
+// The page's language switch: every text the game draws from now on is in the new language
+// (what is on the screen stays until the game draws it again). 1 when the game has it.
+extern "C" EMSCRIPTEN_KEEPALIVE int vrbol_set_language(const char* code) { return text::set_language(code) ? 1 : 0; }
+
 namespace hosts::browser {
 
 namespace {

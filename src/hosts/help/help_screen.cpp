@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/utf8_path.h"
+#include "text/catalogue.h"
 #include "text/codepage.h"
 
 namespace hosts::help {
@@ -35,15 +37,33 @@ constexpr text::Bytes how_to_play[] = {
     "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."_k,
 };
 
-// The keyboard's pointer, the same on every host: wherever the game waits on the mouse.
-constexpr HostKey pointer_keys[] = {
-    {"Šipky"_k, "posun ukazatele (Shift: o 8)"_k, "move the pointer (Shift: by 8)"},
-    {"Enter", "levé tlačítko (i Mezera)"_k, "left button (Space too)"},
-    {"Backspace", "pravé tlačítko (i Delete)"_k, "right button (Delete too)"},
-    {"Tab", "další věc (Shift+Tab: zpět)"_k, "next thing (Shift+Tab: back)"},
+// The same for a player who plays in English, whose menu bar says Inventory and Quit.
+constexpr text::Bytes how_to_play_in_english[] = {
+    "Point at a thing and the bottom row names it; the left button clicks it,"_k,
+    "the right one empties your hand. Without a mouse: Tab, arrows, Enter."_k,
+    "From a room at once: I Inventory, S Save, L Load, K Quit."_k,
 };
 
-constexpr text::Bytes back_to_game = "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
+bool in_english() { return text::language() == "en"; }
+
+text::Bytes back_to_game() {
+  return in_english() ? "A key or a click: back to the game"_k
+                      : "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;
+}
+
+// The keyboard's pointer, the same on every host: wherever the game waits on the mouse.
+// A key's name is in the help's language.
+struct PointerKey {
+  text::Bytes czech_key;
+  std::string_view english_key;
+  HostKey meaning;  // its `key` unused
+};
+constexpr PointerKey pointer_keys[] = {
+    {"Šipky"_k, "Arrows", {"", "posun ukazatele (Shift: o 8)"_k, "move the pointer (Shift: by 8)"}},
+    {"Enter", "Enter", {"", "levé tlačítko (i Mezera)"_k, "left button (Space too)"}},
+    {"Backspace", "Backspace", {"", "pravé tlačítko (i Delete)"_k, "right button (Delete too)"}},
+    {"Tab", "Tab", {"", "další věc (Shift+Tab: zpět)"_k, "next thing (Shift+Tab: back)"}},
+};
 
 std::string padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
@@ -57,22 +77,31 @@ std::string shortened_path(const std::filesystem::path& path) {
   return "..." + bytes.substr(bytes.size() - (text_width - 3));
 }
 
+// In Czech the help speaks both languages, as it always has; in English only English.
 std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::path& saves) {
+  const bool english = in_english();
   std::vector<Line> out;
-  for (text::Bytes l : how_to_play) out.push_back({std::string(l)});
+  if (english)
+    for (text::Bytes l : how_to_play_in_english) out.push_back({std::string(l)});
+  else
+    for (text::Bytes l : how_to_play) out.push_back({std::string(l)});
   out.push_back({});
-  out.push_back({std::string("Klávesy · Keys"_k), heading});
-  const auto key_line = [&out](const HostKey& k) {
-    out.push_back({padded(std::string(k.key), key_width) + padded(std::string(k.czech), czech_width) +
-                   std::string(k.english)});
+  out.push_back({std::string(english ? "Keys"_k : "Klávesy · Keys"_k), heading});
+  const auto key_line = [&out, english](std::string_view key, const HostKey& k) {
+    out.push_back({padded(std::string(key), key_width) +
+                   (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
   };
-  for (const HostKey& k : keys) key_line(k);
-  for (const HostKey& k : pointer_keys) key_line(k);
-  out.push_back({});
-  out.push_back({std::string("Uložené hry jsou v · Saved games are in"_k), heading});
+  for (const HostKey& k : keys) key_line(k.key, k);
+  for (const PointerKey& k : pointer_keys) key_line(english ? k.english_key : k.czech_key, k.meaning);
+  // No blank line before the next heading: with the window's five keys the help just fits.
+  out.push_back(
+      {std::string(english ? "Saved games are in"_k : "Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});
+  out.push_back({english ? std::string("Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"_k)
+                         : std::string("Jazyk · Language: čeština (vrbol --lang en: English)"_k),
+                 heading});
   out.push_back({});
-  out.push_back({std::string(back_to_game), footer});
+  out.push_back({std::string(back_to_game()), footer});
   return out;
 }
 
@@ -120,16 +149,19 @@ pc::Frame framed_window(const pc::Frame& game, text::Bytes title, const std::vec
 }  // namespace
 
 pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const std::filesystem::path& saves) {
-  return framed_window(game, " vrbol: nápověda · help "_k, lines(keys, saves));
+  return framed_window(game, in_english() ? " vrbol: help "_k : " vrbol: nápověda · help "_k, lines(keys, saves));
 }
 
 pc::Frame last_texts_frame(const pc::Frame& game, std::span<const text::PString> said) {
   std::vector<Line> content;
   for (const text::PString& line : said) content.push_back({std::string(line.view())});
-  if (said.empty()) content.push_back({std::string("Hra zatím nic neřekla · The game has said nothing yet"_k)});
+  if (said.empty())
+    content.push_back({std::string(in_english() ? "The game has said nothing yet"_k
+                                                : "Hra zatím nic neřekla · The game has said nothing yet"_k)});
   content.push_back({});
-  content.push_back({std::string(back_to_game), footer});
-  return framed_window(game, " vrbol: poslední texty · last texts "_k, content);
+  content.push_back({std::string(back_to_game()), footer});
+  return framed_window(game, in_english() ? " vrbol: last texts "_k : " vrbol: poslední texty · last texts "_k,
+                       content);
 }
 
 }  // namespace hosts::help

@@ -13,6 +13,7 @@
 #include "hosts/help/help_screen.h"
 #include "hosts/screenshot/screenshot.h"
 #include "hosts/window/display.h"
+#include "hosts/window/gamepads.h"
 #include "hosts/window/keys.h"
 #include "hosts/window/sdl_session.h"
 #include "hosts/window/speaker.h"
@@ -55,6 +56,7 @@ class WindowHost : public pc::Host {
 
   void poll(pc::InputSink& sink) override {
     take_events(sink);
+    look_at_pads(sink);
     follow_blink();
   }
 
@@ -67,14 +69,18 @@ class WindowHost : public pc::Host {
   void wait(pc::InputSink& sink, bool) override {
     if (!take_events(sink)) {
       SDL_Event event;
-      const std::int64_t rest_ms = devices_->speaker.ms_until_rest(SDL_GetTicks64());
-      const bool woken = SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000}));
+      const Uint64 now_ms = SDL_GetTicks64();
+      const std::int64_t rest_ms = devices_->speaker.ms_until_rest(now_ms);
+      const std::int64_t pads_ms = devices_->pads.ms_until_look(now_ms);
+      const bool woken = SDL_WaitEventTimeout(
+          &event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000, pads_ms < 0 ? -1 : pads_ms * 1000}));
       pumped_ms_ = SDL_GetTicks64();
       if (woken) {
         handle(event, sink);
         take_events(sink);
       }
     }
+    look_at_pads(sink);
     follow_blink();
     devices_->speaker.rest(SDL_GetTicks64());
   }
@@ -84,13 +90,16 @@ class WindowHost : public pc::Host {
     take_events(sink);
     for (Clock::time_point now; (now = Clock::now()) < end;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+      const std::int64_t pads_ms = devices_->pads.ms_until_look(SDL_GetTicks64());
       SDL_Event event;
-      const bool woken = SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000}));
+      const bool woken =
+          SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000, pads_ms < 0 ? -1 : pads_ms * 1000}));
       pumped_ms_ = SDL_GetTicks64();
       if (woken) {
         handle(event, sink);
         take_events(sink);
       }
+      look_at_pads(sink);
       follow_blink();
     }
   }
@@ -125,9 +134,19 @@ class WindowHost : public pc::Host {
     return input;
   }
 
+  // The pads' buttons pass the help's gate too: Back asks for the help as F1 does.
+  void look_at_pads(pc::InputSink& game) {
+    devices_->pads.update(SDL_GetTicks64(), gate_.over(game));
+    if (gate_.take_change()) show(frame_);
+  }
+
   bool handle_for_game(const SDL_Event& event, pc::InputSink& sink) {
     if (event.type == title_reset_event()) {
       devices_->display.set_title("vrbol");
+      return false;
+    }
+    if (window::Gamepads::is_device_event(event.type)) {
+      devices_->pads.devices_changed();
       return false;
     }
     switch (event.type) {
@@ -136,6 +155,7 @@ class WindowHost : public pc::Host {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw pc::HostClosed{pc::Ending::halt};
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
           devices_->display.refresh();
+        follow_focus(event.window.event);
         return false;
       case SDL_MOUSEMOTION: return move_pointer(event.motion.x, event.motion.y, sink);
       case SDL_MOUSEBUTTONDOWN:
@@ -153,6 +173,20 @@ class WindowHost : public pc::Host {
         window::type_text(event.text.text, sink, text_repeats_);
         return true;
       default: return false;
+    }
+  }
+
+  // A pad is read only while the window is in front and shown: behind other windows, the
+  // player is not playing with it.
+  void follow_focus(Uint8 what) {
+    switch (what) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED: devices_->pads.set_in_front(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED: devices_->pads.set_in_front(false); break;
+      default: break;
     }
   }
 
@@ -263,6 +297,7 @@ class WindowHost : public pc::Host {
     window::SdlSession session;
     window::Display display;
     window::Speaker speaker;
+    window::Gamepads pads;
   };
   std::optional<Devices> devices_;
   std::filesystem::path game_directory_;

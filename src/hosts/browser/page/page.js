@@ -17,6 +17,20 @@
     saves.replaceChildren(...names.map((n) => new Option(n, n)));
   };
 
+  // The language: the one the player chose here before, else the browser's first choice
+  // (English for en*, Czech for anything else). A switch changes it at once and is kept.
+  const language = document.getElementById('language');
+  const kept = (() => { try { return localStorage.getItem('vrbol-language'); } catch { return null; } })();
+  const browserFirst = navigator.languages?.[0] ?? navigator.language ?? '';
+  language.value = kept === 'cs' || kept === 'en' ? kept : (/^en/i.test(browserFirst) ? 'en' : 'cs');
+  document.documentElement.lang = language.value;
+  language.addEventListener('change', () => {
+    try { localStorage.setItem('vrbol-language', language.value); } catch { /* kept for this visit only */ }
+    document.documentElement.lang = language.value;
+    if (module) module.ccall('vrbol_set_language', 'number', ['string'], [language.value]);
+    canvas.focus();
+  });
+
   // The game's files are fetched here, so that the page can show their progress and say
   // which one did not come; the module is given them instead of fetching them itself.
   const loading = vrbolLoading();
@@ -29,7 +43,7 @@
     ]);
     return createVrbol({
       canvas,
-      arguments: [],
+      arguments: ['--lang', language.value],
       wasmBinary,
       getPreloadedPackage: () => pictures,
       onAbort: (why) => loading.fail(`The game stopped while starting: ${why}.`),

@@ -8,7 +8,9 @@ namespace hosts {
 
 namespace {
 
-std::unique_ptr<pc::Host> make_browser_play(const HostArguments&) { return make_browser_host(); }
+std::unique_ptr<pc::Host> make_browser_play(const HostArguments& arguments) {
+  return make_browser_host(arguments.game_directory, arguments.high_contrast);
+}
 
 // A save is done when the browser has it, not when it is in the page's memory.
 std::unique_ptr<pc::Storage> browser_storage(std::vector<std::filesystem::path> directories) {
@@ -20,6 +22,7 @@ const bool registered = register_host({
     .flag_value = "",
     .options = {},
     .help = "play in the browser page",
+    .keys = browser_keys(),
     .scripted = false,
     .order = 10,
     .make = make_browser_play,

@@ -13,6 +13,7 @@ constexpr std::pair<std::string_view, Key> names[] = {
     {"INS", Key::insert}, {"DEL", Key::del},     {"F1", Key::f1},               {"F2", Key::f2},
     {"F3", Key::f3},      {"F4", Key::f4},       {"F5", Key::f5},               {"F6", Key::f6},
     {"F7", Key::f7},      {"F8", Key::f8},       {"F9", Key::f9},               {"F10", Key::f10},
+    {"F11", Key::f11},    {"F12", Key::f12},
 };
 
 // Repeat+: the keyboard's own repeat of a held key.

@@ -15,11 +15,10 @@
 
 namespace replay {
 
-// Every key with a name in a script ("ESC", "F1", "PGDN", ...): the keys DOS gives the game
-// something for and that bring no text.
+// Every key with a name in a script ("ESC", "F1", "PGDN", ...): the keys that bring no text.
+// F11 and F12 give the game nothing (a recording leaves them out); hosts keep them.
 std::span<const std::pair<std::string_view, pc::Key>> key_names();
 std::optional<pc::Key> key_named(std::string_view name);
-// Empty for a key DOS gives the game nothing for.
 std::string_view key_name(pc::Key key);
 
 // "Shift+", "Ctrl+", "Alt+" and "Repeat+" in front of a key, in that order.

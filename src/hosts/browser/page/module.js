@@ -11,7 +11,7 @@ Module.vrbol = (() => {
     ['ArrowUp', 'UP'], ['ArrowDown', 'DOWN'], ['ArrowLeft', 'LEFT'], ['ArrowRight', 'RIGHT'],
     ['Home', 'HOME'], ['End', 'END'], ['PageUp', 'PGUP'], ['PageDown', 'PGDN'], ['Insert', 'INS'], ['Delete', 'DEL'],
     ['F1', 'F1'], ['F2', 'F2'], ['F3', 'F3'], ['F4', 'F4'], ['F5', 'F5'],
-    ['F6', 'F6'], ['F7', 'F7'], ['F8', 'F8'], ['F9', 'F9'], ['F10', 'F10'],
+    ['F6', 'F6'], ['F7', 'F7'], ['F8', 'F8'], ['F9', 'F9'], ['F10', 'F10'], ['F11', 'F11'], ['F12', 'F12'],
   ]);
   const SHIFT = 1, CTRL = 2, ALT = 4, REPEAT = 8;  // REPEAT: the keyboard's own, for a held key
   // Where saves go: XDG_DATA_HOME/vrbol is the player's directory, kept in IndexedDB.

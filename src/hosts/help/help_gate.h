@@ -1,5 +1,5 @@
-// Between a host's input and the game: F1 opens the help screen and F2 the last lines the
-// game said, and while either is open no input reaches the game; any key or the press of a
+// Between a host's input and the game: the help key (F1) opens the help screen and the
+// last-texts key (F2) the last lines the game said, and while either is open no input reaches the game; any key or the press of a
 // button closes it and is swallowed too.
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
@@ -10,14 +10,15 @@
 #include <functional>
 #include <optional>
 
+#include "hosts/registry/host_keys.h"
 #include "pc/input.h"
 
 namespace hosts::help {
 
 class HelpGate final : public pc::InputSink {
  public:
-  // A host's own key, taken before the game sees it: true when the host used it.
-  using HostKeys = std::function<bool(pc::Key, unsigned modifiers)>;
+  // A host's own key, taken before the game sees it: true when the host has the action.
+  using HostKeys = std::function<bool(HostAction)>;
   explicit HelpGate(HostKeys host_keys = {}) : host_keys_(std::move(host_keys)) {}
 
   // Input passes to `game` from now on; returns the gate, to be given the input.
@@ -41,6 +42,8 @@ class HelpGate final : public pc::InputSink {
 
  private:
   void open(Overlay overlay);
+  // False when the key is for the game.
+  bool take_host_key(const pc::KeyChord& pressed);
   void close();
 
   HostKeys host_keys_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/registry/host_keys.h"
+#include "pc/key_bindings.h"
 #include "platform/utf8_path.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
@@ -74,8 +76,11 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
   out.push_back({});
   out.push_back({std::string(english ? "Keys"_k : "Klávesy · Keys"_k), heading});
   for (const HostKey& k : keys)
-    out.push_back({padded(std::string(k.key), key_width) +
+    out.push_back({padded(key_in_force(k), key_width) +
                    (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
+  // The pointer's keys the player chose in place of those the lines above name.
+  if (const std::string chosen = pc::pointer_keys().changes_text(); !chosen.empty())
+    out.push_back({std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
   out.push_back({});
   out.push_back(
       {std::string(english ? "Saved games are in"_k : "Uložené hry jsou v · Saved games are in"_k), heading});

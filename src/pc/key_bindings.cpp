@@ -57,7 +57,7 @@ std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed) 
   std::size_t i = 0;
   const char32_t c = word.empty() ? 0 : text::decode_utf8(word, i);
   if (c == 0 || i != word.size() || c < U' ') return std::nullopt;
-  return KeyChord::of(c, modifiers);
+  return KeyChord::of(lower(c), modifiers);  // a letter is one key, whatever its case
 }
 
 std::string chord_name(const KeyChord& chord) {

@@ -104,22 +104,22 @@ std::string KeyTable::changes_text() const {
 
 KeyTable& pointer_keys() {
   static KeyTable table({
-      {"left", "šipka doleva"_k, "pointer left", {KeyChord::of(Key::left)}},
-      {"right", "šipka doprava"_k, "pointer right", {KeyChord::of(Key::right)}},
-      {"up", "šipka nahoru"_k, "pointer up", {KeyChord::of(Key::up)}},
-      {"down", "šipka dolů"_k, "pointer down", {KeyChord::of(Key::down)}},
-      {"far-left", "o 8 doleva"_k, "8 cells left", {KeyChord::of(Key::left, shift)}},
-      {"far-right", "o 8 doprava"_k, "8 cells right", {KeyChord::of(Key::right, shift)}},
-      {"far-up", "o 8 nahoru"_k, "8 cells up", {KeyChord::of(Key::up, shift)}},
-      {"far-down", "o 8 dolů"_k, "8 cells down", {KeyChord::of(Key::down, shift)}},
-      {"click", "levé tlačítko"_k, "left button", {KeyChord::of(Key::enter), KeyChord::of(U' ')}},
-      {"right-click", "pravé tlačítko"_k, "right button", {KeyChord::of(Key::backspace), KeyChord::of(Key::del)}},
-      {"next", "další věc"_k, "next thing", {KeyChord::of(Key::tab)}},
-      {"previous", "předchozí věc"_k, "previous thing", {KeyChord::of(Key::tab, shift)}},
-      {"inventory", "Inventář"_k, "Inventory", {KeyChord::of(U'i')}},
-      {"save", "Save"_k, "Save", {KeyChord::of(U's')}},
-      {"load", "Load"_k, "Load", {KeyChord::of(U'l')}},
-      {"quit", "Konec"_k, "Quit", {KeyChord::of(U'k')}},
+      {"left", {KeyChord::of(Key::left)}},
+      {"right", {KeyChord::of(Key::right)}},
+      {"up", {KeyChord::of(Key::up)}},
+      {"down", {KeyChord::of(Key::down)}},
+      {"far-left", {KeyChord::of(Key::left, shift)}},
+      {"far-right", {KeyChord::of(Key::right, shift)}},
+      {"far-up", {KeyChord::of(Key::up, shift)}},
+      {"far-down", {KeyChord::of(Key::down, shift)}},
+      {"click", {KeyChord::of(Key::enter), KeyChord::of(U' ')}},
+      {"right-click", {KeyChord::of(Key::backspace), KeyChord::of(Key::del)}},
+      {"next", {KeyChord::of(Key::tab)}},
+      {"previous", {KeyChord::of(Key::tab, shift)}},
+      {"inventory", {KeyChord::of(U'i')}},
+      {"save", {KeyChord::of(U's')}},
+      {"load", {KeyChord::of(U'l')}},
+      {"quit", {KeyChord::of(U'k')}},
   });
   return table;
 }

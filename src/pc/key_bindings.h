@@ -38,9 +38,7 @@ std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed =
 std::string chord_name(const KeyChord& chord);
 
 struct KeyAction {
-  std::string_view name;     // as the settings file names it: "click"
-  text::Bytes czech;         // what it does, in the game's code page
-  std::string_view english;  // the same in English
+  std::string_view name;  // as the settings file names it: "click"
   std::vector<KeyChord> keys;
 };
 

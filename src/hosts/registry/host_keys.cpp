@@ -5,12 +5,13 @@ namespace hosts {
 pc::KeyTable& host_keys() {
   using pc::Key, pc::KeyChord;
   static pc::KeyTable table({
-      {"help", "nápověda"_k, "help", {KeyChord::of(Key::f1)}},
-      {"last-texts", "poslední texty hry"_k, "the game's last texts", {KeyChord::of(Key::f2)}},
-      {"screenshot", "snímek obrazovky (PNG)"_k, "screenshot (PNG)", {KeyChord::of(Key::f12)}},
-      {"fullscreen", "celá obrazovka nebo okno"_k, "full screen or window", {KeyChord::of(Key::enter, pc::alt)}},
-      {"aspect", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3", {KeyChord::of(Key::f11)}},
-      {"mark", "značka v nahrávce (--record)"_k, "a mark in the recording (--record)", {KeyChord::of(Key::f10, pc::ctrl)}},
+      {"help", {KeyChord::of(Key::f1)}},
+      {"last-texts", {KeyChord::of(Key::f2)}},
+      {"contrast", {KeyChord::of(Key::f9)}},
+      {"screenshot", {KeyChord::of(Key::f12)}},
+      {"fullscreen", {KeyChord::of(Key::enter, pc::alt)}},
+      {"aspect", {KeyChord::of(Key::f11)}},
+      {"mark", {KeyChord::of(Key::f10, pc::ctrl)}},
   });
   return table;
 }

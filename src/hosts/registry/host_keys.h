@@ -12,7 +12,7 @@
 namespace hosts {
 
 // In the order of host_keys()'s table.
-enum class HostAction : std::uint8_t { help, last_texts, screenshot, fullscreen, aspect, mark };
+enum class HostAction : std::uint8_t { help, last_texts, contrast, screenshot, fullscreen, aspect, mark };
 
 pc::KeyTable& host_keys();
 

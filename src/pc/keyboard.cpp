@@ -12,6 +12,15 @@ KeyBytes extended(int scan_code) { return {{0, static_cast<std::uint8_t>(scan_co
 // The cursor block's scan codes, in the order of Key from `up`.
 constexpr int cursor_scan_codes[] = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83};
 
+constexpr std::pair<std::string_view, Key> names[] = {
+    {"ESC", Key::escape}, {"ENTER", Key::enter}, {"BACKSPACE", Key::backspace}, {"TAB", Key::tab},
+    {"UP", Key::up},      {"DOWN", Key::down},   {"LEFT", Key::left},           {"RIGHT", Key::right},
+    {"HOME", Key::home},  {"END", Key::end},     {"PGUP", Key::page_up},        {"PGDN", Key::page_down},
+    {"INS", Key::insert}, {"DEL", Key::del},     {"F1", Key::f1},               {"F2", Key::f2},
+    {"F3", Key::f3},      {"F4", Key::f4},       {"F5", Key::f5},               {"F6", Key::f6},
+    {"F7", Key::f7},      {"F8", Key::f8},       {"F9", Key::f9},               {"F10", Key::f10},
+};
+
 }  // namespace
 
 KeyBytes dos_key(Key key, unsigned modifiers) {
@@ -44,6 +53,20 @@ KeyBytes dos_character(char32_t c, unsigned modifiers) {
   const int byte = text::kamenicky_byte(c);
   if (byte < 0) return {};
   return one(static_cast<std::uint8_t>(byte));
+}
+
+std::span<const std::pair<std::string_view, Key>> key_names() { return names; }
+
+std::optional<Key> key_named(std::string_view name) {
+  for (const auto& [n, key] : names)
+    if (n == name) return key;
+  return std::nullopt;
+}
+
+std::string_view key_name(Key key) {
+  for (const auto& [n, k] : names)
+    if (k == key) return n;
+  return {};
 }
 
 }  // namespace pc

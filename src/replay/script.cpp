@@ -99,7 +99,7 @@ struct Parser {
   void add_key(std::string word) {
     const unsigned modifiers = take_modifiers(word);
     if (word == "SPACE") return add_character(U' ', modifiers);
-    if (const std::optional<pc::Key> key = key_named(word)) {
+    if (const std::optional<pc::Key> key = replay::key_named(word)) {
       ScriptCommand& c = add(ScriptCommand::Kind::key);
       c.key = key;
       c.modifiers = modifiers;

@@ -111,7 +111,7 @@ void SessionRecorder::buttons_changed(std::uint16_t buttons) {
 }
 
 void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
-  if (key == mark_key && modifiers == mark_modifiers) {
+  if (mark_key_.matches(pc::KeyChord::of(key, modifiers))) {
     hold({Input::Kind::mark});
     return;
   }
@@ -123,6 +123,10 @@ void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
 }
 
 void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
+  if (mark_key_.matches(pc::KeyChord::of(c, modifiers))) {
+    hold({Input::Kind::mark});
+    return;
+  }
   if (pc::dos_character(c, modifiers).count == 0) return;
   Input input{Input::Kind::character};
   input.character = c;

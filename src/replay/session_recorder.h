@@ -18,7 +18,7 @@
 // buffer is full is left out, as the machine's own buffers would drop it, and noted in the
 // script. The script is flushed after every handing over: a killed session leaves every
 // input the game was given up to the kill.
-// Ctrl+F10 marks the recording: the screen's text as comments and a `screen` command.
+// The mark key (Ctrl+F10) marks the recording: the screen's text as comments and a `screen` command.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "pc/host.h"
-#include "pc/keyboard.h"
+#include "pc/key_bindings.h"
 
 namespace replay {
 
@@ -48,9 +48,8 @@ class SessionRecorder final : public pc::Host, private pc::InputSink {
   std::ostream* trace() override { return inner_.trace(); }
   void finish(pc::Ending ending, const pc::Frame& last_frame) override;
 
-  // The key that marks the recording.
-  static constexpr pc::Key mark_key = pc::Key::f10;
-  static constexpr unsigned mark_modifiers = pc::ctrl;
+  // The key that marks the recording (Ctrl+F10 unless the player bound another).
+  void set_mark_key(const pc::KeyChord& key) { mark_key_ = key; }
 
  private:
   struct Input {
@@ -95,6 +94,7 @@ class SessionRecorder final : public pc::Host, private pc::InputSink {
   std::uint16_t ignored_ = 0;    // pressed off the screen, left out until let go
   std::uint16_t buttons_ = 0;    // as the script has them
   int marks_ = 0;
+  pc::KeyChord mark_key_ = pc::KeyChord::of(pc::Key::f10, pc::ctrl);
   bool closed_ = false;          // the player ended the program from outside the game
 };
 

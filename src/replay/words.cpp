@@ -1,20 +1,22 @@
 #include "replay/words.h"
 
+#include <vector>
+
 namespace replay {
 
 namespace {
 
 using pc::Key;
 
-constexpr std::pair<std::string_view, Key> names[] = {
-    {"ESC", Key::escape}, {"ENTER", Key::enter}, {"BACKSPACE", Key::backspace}, {"TAB", Key::tab},
-    {"UP", Key::up},      {"DOWN", Key::down},   {"LEFT", Key::left},           {"RIGHT", Key::right},
-    {"HOME", Key::home},  {"END", Key::end},     {"PGUP", Key::page_up},        {"PGDN", Key::page_down},
-    {"INS", Key::insert}, {"DEL", Key::del},     {"F1", Key::f1},               {"F2", Key::f2},
-    {"F3", Key::f3},      {"F4", Key::f4},       {"F5", Key::f5},               {"F6", Key::f6},
-    {"F7", Key::f7},      {"F8", Key::f8},       {"F9", Key::f9},               {"F10", Key::f10},
-    {"F11", Key::f11},    {"F12", Key::f12},
-};
+// The machine's names, and the keys DOS never gave the game but a host may take.
+const std::vector<std::pair<std::string_view, Key>>& names() {
+  static const std::vector<std::pair<std::string_view, Key>> all = [] {
+    std::vector<std::pair<std::string_view, Key>> list(pc::key_names().begin(), pc::key_names().end());
+    list.insert(list.end(), {{"F11", Key::f11}, {"F12", Key::f12}});
+    return list;
+  }();
+  return all;
+}
 
 // Repeat+: the keyboard's own repeat of a held key.
 constexpr std::pair<std::string_view, unsigned> prefixes[] = {
@@ -30,16 +32,16 @@ constexpr std::pair<std::string_view, pc::PointingDevice> devices[] = {
 
 }  // namespace
 
-std::span<const std::pair<std::string_view, Key>> key_names() { return names; }
+std::span<const std::pair<std::string_view, Key>> key_names() { return names(); }
 
 std::optional<Key> key_named(std::string_view name) {
-  for (const auto& [n, key] : names)
+  for (const auto& [n, key] : names())
     if (n == name) return key;
   return std::nullopt;
 }
 
 std::string_view key_name(Key key) {
-  for (const auto& [n, k] : names)
+  for (const auto& [n, k] : names())
     if (k == key) return n;
   return {};
 }

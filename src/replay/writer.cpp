@@ -20,7 +20,7 @@ std::string milliseconds(std::int64_t us) {
 }
 
 std::string key_word(const ScriptCommand& command) {
-  if (command.key) return std::string(key_name(*command.key));
+  if (command.key) return std::string(replay::key_name(*command.key));
   if (command.character == U' ') return "SPACE";
   std::string word;
   text::append_utf8(word, command.character);

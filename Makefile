@@ -131,7 +131,7 @@ windows: windows-build
 	@rm -rf $(WINDOWS)/vrbol $(WINDOWS)/vrbol-windows.zip $(WINDOWS)/vrbol-setup.exe && mkdir -p $(WINDOWS)/vrbol/pictures
 	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol.exe $(WINDOWS)/vrbol.exe
 	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol-picture.exe $(WINDOWS)/vrbol-picture.exe
-	@cp $(WINDOWS)/pictures/*.obr $(WINDOWS)/vrbol/pictures/
+	@cp -r $(WINDOWS)/pictures/. $(WINDOWS)/vrbol/pictures/
 	@sed 's/$$/\r/' COPYING >$(WINDOWS)/vrbol/COPYING.txt
 	@makensis -V2 $(WINDOWS)/vrbol.nsi
 	@sed 's/$$/\r/' data/windows/portable.txt >$(WINDOWS)/vrbol/portable.txt

@@ -97,9 +97,10 @@ play:
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
-# docs/pictures.png: every picture of the game on one sheet.
+# docs/pictures.png: every picture of the game on one sheet; docs/pictures-en.png the English ones.
 contact-sheet: build
 	@tools/art/review-pictures sheet $(BUILD) docs/pictures.png
+	@tools/art/review-pictures sheet-en $(BUILD) docs/pictures-en.png
 
 # $(BUILD)/room-pictures/: each room picture with its room's hotspots drawn over it.
 room-pictures: build

@@ -19,9 +19,7 @@ TranscriptFile::TranscriptFile(const std::string& file) : out_(platform::utf8_pa
 }
 
 void TranscriptFile::text_shown(pc::TextKind kind, text::Bytes line) {
-  // A reader tells what a picture shows from what is written on the screen.
-  if (kind == pc::TextKind::picture) out_ << text::kamenicky_to_utf8(text::translated("Obrázek: "_k));
-  out_ << text::kamenicky_to_utf8(line) << '\n' << std::flush;
+  out_ << text::kamenicky_to_utf8(text::translated(pc::transcript_mark(kind))) << text::kamenicky_to_utf8(line) << '\n' << std::flush;
 }
 
 }  // namespace app

@@ -64,6 +64,14 @@ std::filesystem::path saves_directory(const app::Options& options) {
   return platform::player_directory().value_or(std::filesystem::current_path());
 }
 
+// The directories the game plays in, the game directory first: with --dir that alone, else
+// for play the player's directory over the pictures that ship with the game.
+std::vector<std::string> played_in(const app::Options& options) {
+  std::vector<std::string> directories{saves_directory(options).string()};
+  if (!options.dir && !options.host->scripted) directories.push_back(platform::shipped_pictures_directory().string());
+  return directories;
+}
+
 // "F1 help, F12 screenshot": the keys a host keeps, for --help.
 std::string key_list(std::span<const hosts::HostKey> keys) {
   std::string list;
@@ -75,7 +83,14 @@ std::string key_list(std::span<const hosts::HostKey> keys) {
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
   const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
-            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n";
+            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n"
+               "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
+               "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
+               "inventory, Save, Load and Konec (quit).\n"
+               "By ear: --speak says every text the game shows, a description of every picture among\n"
+               "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
+               "for a screen reader. F1 (help) and F2 (the last lines) are read aloud too, a line at a\n"
+               "time with Up and Down. F9 or --high-contrast: colours that read at 4.5:1 or more.\n\n";
   const hosts::HostEntry* plain = app::host_without_flag(hosts);
   for (const hosts::HostEntry& h : hosts) {
     std::string flag = h.flag.empty() ? std::string("(no flag)") : std::string(h.flag);
@@ -87,6 +102,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
   }
   for (const app::CommonOption& o : app::common_options) {
+    if (!app::offered(o)) continue;
     std::string name = std::string(o.name) + " " + std::string(o.value_name);
     name.resize(std::max<std::size_t>(name.size(), 10), ' ');
     std::cout << "  " << name << "  " << o.help << " (with every host that plays)\n";
@@ -159,8 +175,10 @@ int main(int argc, char** argv) {
     }
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
+    arguments.high_contrast = options.common_option("--high-contrast").has_value();
     host = options.host->make(arguments);
-    playing = recording ? &recording->record(std::move(host), *storage) : host.get();
+    if (pc::TextSink* own = host->texts()) texts.add(*own);
+    playing = recording ? &recording->record(std::move(host), *storage, played_in(options)) : host.get();
     if (const auto file = options.common_option("--transcript")) texts.add(transcript.emplace(*file));
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';

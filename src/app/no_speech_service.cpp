@@ -8,4 +8,6 @@ std::unique_ptr<Voice> open_speech_service(const std::string&, std::string& why)
   return nullptr;
 }
 
+bool speech_service_built() { return false; }
+
 }  // namespace app

@@ -41,6 +41,8 @@ class Voice {
 // a voice for it is installed; nullptr and `why` when it cannot be reached or this build
 // has none.
 std::unique_ptr<Voice> open_speech_service(const std::string& language, std::string& why);
+// Whether this build has a speech service to open at all.
+bool speech_service_built();
 
 class SpeakingSink final : public pc::TextSink {
  public:

@@ -53,4 +53,6 @@ std::unique_ptr<Voice> open_speech_service(const std::string& language, std::str
   return std::make_unique<SpeechDispatcher>(connection, language);
 }
 
+bool speech_service_built() { return true; }
+
 }  // namespace app

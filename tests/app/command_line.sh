@@ -27,7 +27,6 @@ mkdir "$work/home"
 check "unknown flag" 2 '^usage: vrbol' -- "$vrbol" --frobnicate
 check "missing value" 2 '--dir needs a value' -- "$vrbol" --replay "$work/bad.txt" --dir
 check "replay flags alone" 2 'go with --replay' -- "$vrbol" --trace x
-check "two hosts" 2 'exclude each other' -- "$vrbol" --window --replay "$work/bad.txt"
 check "bad mouse" 2 'present, fallback or none' -- "$vrbol" --replay "$work/bad.txt" --mouse maybe
 check "bad script line" 2 "^$work/bad.txt:2: " -- "$vrbol" --replay "$work/bad.txt" --dir "$work"
 check "missing script" 2 'cannot read the script .*none.txt: No such file' -- "$vrbol" --replay "$work/none.txt" --dir "$work"
@@ -60,9 +59,11 @@ check "trace cannot be written" 2 "cannot write $work: Is a directory" -- \
   "$vrbol" --replay "$work/good.txt" --dir "$work" --trace "$work"
 check "screen cannot be written" 1 "cannot write $work/nowhere/screen.txt: No such file" -- \
   "$vrbol" --replay "$work/lost_screen.txt" --dir "$work"
-check "help lists the terminal's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F12 screenshot' -- "$vrbol" --help
+check "help lists the terminal's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F9 high-contrast colours, F12 screenshot' -- "$vrbol" --help
+# What only a build with the window host can be asked.
 if "$vrbol" --help | grep -q -- '--window'; then
-  check "help lists the window's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F11 square pixels' -- "$vrbol" --help
+  check "two hosts" 2 'exclude each other' -- "$vrbol" --window --replay "$work/bad.txt"
+  check "help lists the window's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F9 high-contrast colours, F11 square pixels' -- "$vrbol" --help
   for scale in 0 9 2x -1; do
     check "scale $scale" 2 "--scale takes a whole number from 1 to 8, not '$scale'" -- \
       "$vrbol" --window --scale "$scale" --dir "$work"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "hosts/help/help_gate.h"
-#include "hosts/help/help_screen.h"
 #include "hosts/screenshot/screenshot.h"
 #include "hosts/window/display.h"
 #include "hosts/window/gamepads.h"
@@ -29,8 +28,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr HostKey window_host_keys[] = {
-    {"F1", "nápověda"_k, "help"},
-    {"F2", "poslední texty hry"_k, "the game's last texts"},
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
@@ -50,7 +50,9 @@ class WindowHost : public pc::Host {
  public:
   explicit WindowHost(const WindowOptions& options)
       : devices_(std::in_place, window::DisplayOptions{options.fullscreen, options.scale}),
-        game_directory_(options.game_directory) {}
+        game_directory_(options.game_directory) {
+    gate_.set_high_contrast(options.high_contrast);
+  }
 
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
 
@@ -276,19 +278,13 @@ class WindowHost : public pc::Host {
   void show(const pc::Frame& frame) {
     const vga::Phase phase = vga::phase_at(elapsed_us());
     frame_ = frame;
-    const pc::Frame next = gate_.is_open() ? overlay_frame() : frame_;
+    const pc::Frame next = gate_.shown(frame_);
     const pc::CellSet cells = vga::changed_cells(on_screen_, shown_phase_, next, phase);
     on_screen_ = next;
     shown_phase_ = phase;
     if (cells.none()) return;
     devices_->display.show(on_screen_, shown_phase_, cells);
     frame_times_.shown();
-  }
-
-  pc::Frame overlay_frame() const {
-    if (gate_.overlay() == help::HelpGate::Overlay::last_texts)
-      return help::last_texts_frame(frame_, gate_.last_texts());
-    return help::help_frame(frame_, window_host_keys, game_directory_);
   }
 
   // Declared in the order they open; they close in reverse, SDL itself last.
@@ -301,7 +297,8 @@ class WindowHost : public pc::Host {
   };
   std::optional<Devices> devices_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, window_host_keys,
+                      game_directory_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();      // the game's
   pc::Frame on_screen_ = blank_frame();  // what the window shows: the game's, or the help over it

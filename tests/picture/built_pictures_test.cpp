@@ -124,17 +124,22 @@ TEST(BuiltPictures, TheWordCheckCatchesAVariantThatChangesMoreThanWords) {
   EXPECT_EQ(words_only_differ(czech, std::string(6000, ' ')), "another form: 6000 bytes");
 }
 
-// Each English variant is its Czech picture with the words in English: the same form, the
-// same colours, every frame, arrow and hotspot's art where it was.
-TEST(BuiltPictures, EveryEnglishVariantChangesOnlyTheWordsOfItsCzechPicture) {
+// Each language's variant is its Czech picture with the words translated: the same form,
+// the same colours, every frame, arrow and hotspot's art where it was.
+TEST(BuiltPictures, EveryVariantChangesOnlyTheWordsOfItsCzechPicture) {
   int variants = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(VRBOL_BUILD_PICTURE_DIR) / "en")) {
-    const fs::path czech = fs::path(VRBOL_BUILD_PICTURE_DIR) / entry.path().filename();
-    ASSERT_TRUE(fs::exists(czech)) << entry.path().filename() << " has no Czech picture of its name";
-    EXPECT_EQ(words_only_differ(read_bytes(czech), read_bytes(entry.path())), "") << entry.path().filename();
-    EXPECT_NE(read_bytes(czech), read_bytes(entry.path())) << entry.path().filename() << " is the Czech picture";
-    ++variants;
+  for (const auto& folder : fs::directory_iterator(VRBOL_BUILD_PICTURE_DIR)) {
+    if (!folder.is_directory()) continue;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      const fs::path name = folder.path().filename() / entry.path().filename();
+      const fs::path czech = fs::path(VRBOL_BUILD_PICTURE_DIR) / entry.path().filename();
+      ASSERT_TRUE(fs::exists(czech)) << name << " has no Czech picture of its name";
+      EXPECT_EQ(words_only_differ(read_bytes(czech), read_bytes(entry.path())), "") << name;
+      EXPECT_NE(read_bytes(czech), read_bytes(entry.path())) << name << " is the Czech picture";
+      ++variants;
+    }
   }
+  EXPECT_TRUE(fs::is_directory(fs::path(VRBOL_BUILD_PICTURE_DIR) / "en"));
   EXPECT_GT(variants, 0);
 }
 

@@ -87,9 +87,13 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
                "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
                "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
                "inventory, Save, Load and Konec (quit).\n"
-               "By ear: --speak says every text the game shows, a description of every picture among\n"
-               "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
-               "for a screen reader. F1 (help) and F2 (the last lines) are read aloud too, a line at a\n"
+            << (app::speech_service_built()
+                    ? "By ear: --speak says every text the game shows, a description of every picture among\n"
+                      "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
+                      "for a screen reader."
+                    : "By ear: --transcript writes every text the game shows, a description of every picture\n"
+                      "among them, and \"Klikni.\" when the game waits for a click, for a screen reader.")
+            << " F1 (help) and F2 (the last lines) are read aloud too, a line at a\n"
                "time with Up and Down. F9 or --high-contrast: colours that read at 4.5:1 or more.\n\n";
   const hosts::HostEntry* plain = app::host_without_flag(hosts);
   for (const hosts::HostEntry& h : hosts) {

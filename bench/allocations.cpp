@@ -84,7 +84,7 @@ Run play(const fs::path& own, const fs::path& pictures, int changes, int moves) 
   for (int i = 0; i < changes; ++i) script += i % 2 ? "click 0 5\n" : "click 79 5\n";
   for (int i = 0; i < moves; ++i) script += i % 2 ? "move 40 22\n" : "move 41 22\n";
   std::istringstream in(script);
-  CountingHost host(hosts::parse_replay_script(in), pc::PointingDevice::driver);
+  CountingHost host(replay::parse_replay_script(in), pc::PointingDevice::driver);
   const std::uint64_t before = allocations.load();
   {
     pc::Machine machine(host, pc::DosFiles(platform::posix_storage({own, pictures})));

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "pc/session_recorder.h"
+#include "replay/session_recorder.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   FloodingHost host;
   if (argc > 1) host.per_call = std::atoi(argv[1]);
   Keyboard machine;
-  pc::SessionRecorder recorder(host, script, 0, {});
+  replay::SessionRecorder recorder(host, script, 0, {});
   const long before = peak_kib();
   const auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < calls; ++k) {

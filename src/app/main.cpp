@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     }
     choose_language_and_settings(options);
     try {
-      storage = platform::open_game_directory(options.dir, options.host->scripted);
+      storage = platform::open_game_directory(options.dir, options.host->scripted, options.host->storage);
     } catch (const platform::NoGameDirectory& e) {
       throw app::UsageError{e.what()};
     }

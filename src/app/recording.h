@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/session_recorder.h"
 #include "pc/storage.h"
+#include "replay/session_recorder.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ class Recording {
  private:
   std::ofstream out_;
   std::unique_ptr<pc::Host> inner_;
-  std::optional<pc::SessionRecorder> recorder_;
+  std::optional<replay::SessionRecorder> recorder_;
 };
 
 // The comment lines that say what a replay needs beside the script: where the game played

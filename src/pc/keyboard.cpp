@@ -1,7 +1,5 @@
 #include "pc/keyboard.h"
 
-#include <utility>
-
 #include "text/kstring.h"
 
 namespace pc {
@@ -14,7 +12,7 @@ KeyBytes extended(int scan_code) { return {{0, static_cast<std::uint8_t>(scan_co
 // The cursor block's scan codes, in the order of Key from `up`.
 constexpr int cursor_scan_codes[] = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83};
 
-constexpr std::pair<std::string_view, Key> key_names[] = {
+constexpr std::pair<std::string_view, Key> names[] = {
     {"ESC", Key::escape}, {"ENTER", Key::enter}, {"BACKSPACE", Key::backspace}, {"TAB", Key::tab},
     {"UP", Key::up},      {"DOWN", Key::down},   {"LEFT", Key::left},           {"RIGHT", Key::right},
     {"HOME", Key::home},  {"END", Key::end},     {"PGUP", Key::page_up},        {"PGDN", Key::page_down},
@@ -57,14 +55,16 @@ KeyBytes dos_character(char32_t c, unsigned modifiers) {
   return one(static_cast<std::uint8_t>(byte));
 }
 
+std::span<const std::pair<std::string_view, Key>> key_names() { return names; }
+
 std::optional<Key> key_named(std::string_view name) {
-  for (const auto& [n, key] : key_names)
+  for (const auto& [n, key] : names)
     if (n == name) return key;
   return std::nullopt;
 }
 
 std::string_view key_name(Key key) {
-  for (const auto& [n, k] : key_names)
+  for (const auto& [n, k] : names)
     if (k == key) return n;
   return {};
 }

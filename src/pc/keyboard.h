@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace pc {
 
@@ -31,9 +33,11 @@ KeyBytes dos_key(Key key, unsigned modifiers);
 // A character of text; with Ctrl alone a letter is its control byte (Ctrl+A is 1).
 KeyBytes dos_character(char32_t c, unsigned modifiers);
 
-// The key of a replay script's name ("ESC", "F1", "PGDN", ...), if it is one.
+// The keys DOS gives the game something for and that bring no text, by the names the replay
+// scripts give them ("ESC", "F1", "PGDN", ...).
+std::span<const std::pair<std::string_view, Key>> key_names();
 std::optional<Key> key_named(std::string_view name);
-// The replay script's name of a key; empty for one DOS gives the game nothing for.
+// Empty for a key DOS gives the game nothing for.
 std::string_view key_name(Key key);
 
 }  // namespace pc

@@ -8,7 +8,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string>& dir, bool for_replay) {
+std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string>& dir, bool for_replay,
+                                                 StorageOver storage) {
   std::vector<fs::path> directories;
   std::error_code error;
   if (dir) {
@@ -27,7 +28,7 @@ std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string
     if (error) throw std::runtime_error("cannot make the player's directory " + utf8_of(*own) + ": " + error.message());
     directories = {*own, shipped_pictures_directory()};
   }
-  return directory_storage(std::move(directories));
+  return (storage ? storage : directory_storage)(std::move(directories));
 }
 
 }  // namespace platform

@@ -22,8 +22,11 @@ struct NoGameDirectory : std::runtime_error {
 // With `dir`, that directory alone. Otherwise a replay uses the current directory, and
 // play the player's own directory (created on first run) laid over the shipped pictures.
 // Throws NoGameDirectory for a `dir` that is no directory and for play without a player's
-// directory; std::runtime_error when the player's directory cannot be made.
-std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string>& dir, bool for_replay);
+// directory; std::runtime_error when the player's directory cannot be made. The files are
+// kept by `storage` where one is given (a host's own), otherwise by this system's storage.
+using StorageOver = std::unique_ptr<pc::Storage> (*)(std::vector<std::filesystem::path> directories);
+std::unique_ptr<pc::Storage> open_game_directory(const std::optional<std::string>& dir, bool for_replay,
+                                                 StorageOver storage = nullptr);
 
 // $XDG_DATA_HOME/vrbol, or ~/.local/share/vrbol when XDG_DATA_HOME is unset, empty or
 // relative (the XDG rules ignore a relative one); none when HOME is unset too.

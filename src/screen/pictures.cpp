@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "mouse/mouse.h"
 #include "pc/machine.h"

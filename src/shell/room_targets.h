@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "pc/accessibility.h"
 #include "shell/room.h"

@@ -3,7 +3,6 @@
 // CR LF. Ten positions, "vrbol1.sav" to "vrbol10.sav", in the game directory.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 

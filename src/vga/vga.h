@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "pc/host.h"
+#include "pc/frame.h"
 #include "text/codepage.h"
 
 namespace vga {

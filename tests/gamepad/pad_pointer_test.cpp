@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "replay/words.h"
+
 namespace {
 
 using hosts::gamepad::PadButton;
@@ -23,7 +25,7 @@ struct Recorder : pc::InputSink {
   }
   void buttons_changed(std::uint16_t b) override { calls.push_back("buttons " + std::to_string(b)); }
   void key_pressed(pc::Key key, unsigned modifiers) override {
-    calls.push_back(std::string(modifiers & pc::shift ? "Shift+" : "") + std::string(pc::key_name(key)));
+    calls.push_back(std::string(modifiers & pc::shift ? "Shift+" : "") + std::string(replay::key_name(key)));
   }
   void character_typed(char32_t, unsigned) override { calls.push_back("text"); }
   pc::Frame current_frame() const override {

@@ -4,6 +4,7 @@
 
 #include "picture/frames.h"
 #include "picture/source.h"
+#include "pc/screen_text.h"
 #include "text/codepage.h"
 
 namespace {
@@ -11,17 +12,15 @@ namespace {
 constexpr char hex[] = "0123456789abcdef";
 
 std::string dump_of(const pc::Frame& frame, const std::string& status) {
-  std::string glyphs, attributes;
+  std::string attributes;
   for (int row = 0; row < 25; ++row) {
     for (int col = 0; col < 80; ++col) {
-      text::append_utf8(glyphs, text::glyph(text::Font::Czech, frame.character(col, row)));
       attributes.push_back(hex[frame.attribute(col, row) >> 4]);
       attributes.push_back(hex[frame.attribute(col, row) & 15]);
     }
-    glyphs += "\n";
     attributes += "\n";
   }
-  return glyphs + "\n" + attributes + status + "\n";
+  return pc::screen_text(frame, text::Font::Czech) + "\n" + attributes + status + "\n";
 }
 
 pc::Frame sample_frame() {

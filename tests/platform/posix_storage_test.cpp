@@ -11,6 +11,7 @@
 
 #include "pc/dos_files.h"
 #include "platform/posix/posix_storage.h"
+#include "platform/web/page_storage.h"
 
 // Every fsync of a directory, with what its file `watched` held at that moment; and the one
 // call of a commit that is made to fail.
@@ -263,10 +264,10 @@ TEST_F(PosixStorageTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
 
 }  // namespace
 
-// Where the platform stores committed files elsewhere (a browser), a commit is done only
-// when that step is, and a failed one is a failed commit that leaves the old file as it
-// was; the store is given the finished file and the name it is to replace.
-TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
+// On the page, committed files are stored in the browser: a commit is done only when that
+// step is, and a failed one is a failed commit that leaves the old file as it was; the
+// store is given the finished file and the name it is to replace.
+TEST_F(PosixStorageTest, OnThePageACommitWaitsForTheBrowsersStoreAndFailsWithIt) {
   static fs::path target;
   static std::string stored, target_when_stored;
   static bool result;
@@ -276,18 +277,16 @@ TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
     put(target, "old");
     stored.clear();
     result = stores;
-    platform::set_commit_store([](const char* written, const char* to) {
+    pc::DosFiles files(platform::page_storage({own}, [](const char* written, const char* to) {
       std::ifstream in(written, std::ios::binary);
       stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       target_when_stored = to;
       return result;
-    });
-    pc::DosFiles files = files_in({own});
+    }));
     auto writer = files.create("vrbol1.sav");
     ASSERT_TRUE(writer);
     writer->write("new");
     EXPECT_EQ(writer->commit(), stores);
-    platform::set_commit_store(nullptr);
     EXPECT_EQ(writer->failure(), stores ? pc::WriteFailure::none : pc::WriteFailure::other);
     EXPECT_EQ(stored, "new");
     EXPECT_EQ(target_when_stored, target.string());

@@ -15,7 +15,7 @@ MachineFixture::MachineFixture(const std::string& script, pc::PointingDevice dev
   dir_ = fs::temp_directory_path() / ("vrbol-test-" + std::to_string(random()));
   fs::create_directories(dir_);
   std::istringstream in(script);
-  host_ = std::make_unique<hosts::HeadlessHost>(hosts::parse_replay_script(in), device,
+  host_ = std::make_unique<hosts::HeadlessHost>(replay::parse_replay_script(in), device,
                                                 [this](const pc::Frame& frame, const std::string& file) {
                                                   std::ofstream(dir_ / file) << hosts::screen_dump(frame);
                                                 });

@@ -70,7 +70,7 @@ TEST_P(GroundCorridorCell, LabelAndClick) {
          << cell.column << ' ' << cell.row << "\nscreen clicked\n";
   std::istringstream in(script.str());
   std::map<std::string, Seen> screens;
-  hosts::HeadlessHost host(hosts::parse_replay_script(in), pc::PointingDevice::driver,
+  hosts::HeadlessHost host(replay::parse_replay_script(in), pc::PointingDevice::driver,
                            [&](const pc::Frame& frame, const std::string& name) { screens[name] = seen(frame); });
   const world_tests::GameDir dir;
   world_tests::play_new_game(host, dir);

@@ -48,7 +48,7 @@ Walk walk(int round_trips) {
 
   Walk result;
   // A screen command names the picture that must be showing.
-  StackProbe host(hosts::parse_replay_script(in), pc::PointingDevice::driver, [&](const pc::Frame& frame, const std::string& picture) {
+  StackProbe host(replay::parse_replay_script(in), pc::PointingDevice::driver, [&](const pc::Frame& frame, const std::string& picture) {
     if (world_tests::row_text(frame, 12).find(picture) != std::string::npos) ++result.arrivals;
   });
   const GameDir dir;

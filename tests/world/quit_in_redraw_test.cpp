@@ -64,7 +64,7 @@ TEST(QuitInRedraw, YesOnTheRedrawnBarEndsTheGame) {
     script += c.to_last_line;
     script += quit_on_the_last_line;
     std::istringstream in(script);
-    hosts::HeadlessHost host(hosts::parse_replay_script(in), pc::PointingDevice::driver);
+    hosts::HeadlessHost host(replay::parse_replay_script(in), pc::PointingDevice::driver);
     EXPECT_EQ(world_tests::play_new_game(host, dir), pc::Ending::quit);
   }
 }

@@ -18,7 +18,7 @@ TEST(UnfinishedSaves, TheNextStartRemovesThemAndKeepsEverythingElse) {
   for (const char* name : stale) std::ofstream(dir.path() / name) << "half";
   for (const char* name : kept) std::ofstream(dir.path() / name) << "mine";
   std::istringstream script("wait 100\n");
-  hosts::HeadlessHost host(hosts::parse_replay_script(script), pc::PointingDevice::driver);
+  hosts::HeadlessHost host(replay::parse_replay_script(script), pc::PointingDevice::driver);
   world_tests::play_new_game(host, dir);
   for (const char* name : stale) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
   for (const char* name : kept) EXPECT_TRUE(fs::exists(dir.path() / name)) << name;

@@ -60,7 +60,7 @@ pc::Frame frame_of_file(std::span<const std::uint8_t> file) {
   std::ofstream(scratch.dir / "picture.obr", std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 
-  hosts::ReplayScript no_input;
+  replay::ReplayScript no_input;
   no_input.end_us = 60'000'000;  // painting never waits; this only bounds a fault
   hosts::HeadlessHost host(no_input, pc::PointingDevice::driver);
   pc::Machine machine(host, pc::DosFiles(platform::directory_storage({scratch.dir})));

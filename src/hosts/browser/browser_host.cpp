@@ -8,12 +8,14 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hosts/browser/page.h"
 #include "hosts/help/help_gate.h"
-#include "platform/posix/posix_storage.h"
+#include "pc/screen_text.h"
+#include "replay/words.h"
 #include "text/codepage.h"
 #include "vga/vga.h"
 
@@ -27,23 +29,12 @@ constexpr HostKey browser_host_keys[] = {
     help::help_key,
     help::last_texts_key,
     help::contrast_key,
-    {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)"},
+    {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)", int(HostAction::screenshot)},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
 };
 
 // With nothing on the screen that blinks, a wait still ends now and then.
 constexpr int longest_wait_ms = 500;
-
-// The screen's characters as text, for the page (and the page's tests) to read.
-std::string screen_text(const pc::Frame& frame) {
-  std::string text;
-  for (int row = 0; row < pc::screen_rows; ++row) {
-    for (int column = 0; column < pc::screen_columns; ++column)
-      text::append_utf8(text, text::glyph(frame.font, frame.character(column, row)));
-    text += '\n';
-  }
-  return text;
-}
 
 // 0xAARRGGBB as the canvas wants its bytes: red, green, blue, alpha.
 constexpr std::uint32_t canvas_order(vga::Argb argb) {
@@ -65,9 +56,7 @@ class BrowserHost final : public pc::Host {
     // Emscripten starts with a umask that masks every permission, so saves would be made
     // unreadable; a browser has no login to set the usual one.
     ::umask(022);
-    platform::set_commit_store(browser::store_file);
   }
-  ~BrowserHost() override { platform::set_commit_store(nullptr); }
 
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
 
@@ -125,7 +114,8 @@ class BrowserHost final : public pc::Host {
         case browser::EventKind::pointer: sink.pointer_moved(event.a, event.b); break;
         case browser::EventKind::buttons: sink.buttons_changed(static_cast<std::uint16_t>(event.a)); break;
         case browser::EventKind::key:
-          sink.key_pressed(static_cast<pc::Key>(event.a), static_cast<unsigned>(event.b));
+          if (const std::optional<pc::Key> key = replay::key_named(event.key.data()))
+            sink.key_pressed(*key, static_cast<unsigned>(event.b));
           break;
         case browser::EventKind::character:
           sink.character_typed(static_cast<char32_t>(event.a), static_cast<unsigned>(event.b));
@@ -140,8 +130,8 @@ class BrowserHost final : public pc::Host {
     return input;
   }
 
-  bool host_key(pc::Key key, unsigned modifiers) {
-    if (key != pc::Key::f12 || modifiers != 0) return false;
+  bool host_action(HostAction action) {
+    if (action != HostAction::screenshot) return false;
     take_screenshot();
     return true;
   }
@@ -195,12 +185,12 @@ class BrowserHost final : public pc::Host {
           const std::size_t at = static_cast<std::size_t>(y) * vga::width + static_cast<std::size_t>(x);
           pixels_[at] = canvas_order(rendered_[at]);
         }
-    browser::paint(pixels_.data(), std::span(rects.data(), static_cast<std::size_t>(count)), screen_text(on_canvas_));
+    browser::paint(pixels_.data(), std::span(rects.data(), static_cast<std::size_t>(count)), pc::screen_text(on_canvas_, on_canvas_.font));
   }
 
   std::filesystem::path saves_;
   PageTexts texts_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, browser_host_keys,
+  help::HelpGate gate_{[this](HostAction action) { return host_action(action); }, browser_host_keys,
                       saves_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_;

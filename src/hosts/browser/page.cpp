@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "pc/frame.h"
 #include "text/catalogue.h"
 
 // The page's language switch: every text the game draws from now on is in the new language
@@ -12,11 +13,17 @@ namespace hosts::browser {
 
 namespace {
 
-EM_JS(int, take_event, (int* a, int* b), {
+// A key comes by its name.
+EM_JS(int, take_event, (int* a, int* b, char* name, int name_size), {
   const event = Module.vrbol.input.shift();
   if (!event) return 0;
-  HEAP32[a >> 2] = event[1];
-  HEAP32[b >> 2] = event[2];
+  if (event[0] === 3) {
+    stringToUTF8(event[1], name, name_size);
+    HEAP32[b >> 2] = event[2];
+  } else {
+    HEAP32[a >> 2] = event[1];
+    HEAP32[b >> 2] = event[2];
+  }
   return event[0];
 });
 
@@ -24,8 +31,8 @@ EM_ASYNC_JS(void, sleep_for_input, (int milliseconds), {
   await Module.vrbol.sleep(milliseconds);
 });
 
-EM_JS(void, put_picture, (const std::uint32_t* rgba, const int* rects, int count, const char* text), {
-  Module.vrbol.paint(rgba, rects, count, UTF8ToString(text));
+EM_JS(void, put_picture, (const std::uint32_t* rgba, int width, int height, const int* rects, int count, const char* text), {
+  Module.vrbol.paint(rgba, width, height, rects, count, UTF8ToString(text));
 });
 
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
@@ -49,14 +56,15 @@ EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
 
 PageEvent next_event() {
   PageEvent event;
-  event.kind = static_cast<EventKind>(take_event(&event.a, &event.b));
+  const int kind = take_event(&event.a, &event.b, event.key.data(), static_cast<int>(event.key.size()));
+  event.kind = static_cast<EventKind>(kind);
   return event;
 }
 
 void sleep_until_input(int milliseconds) { sleep_for_input(milliseconds); }
 void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text) {
   static_assert(sizeof(vga::PixelRect) == 4 * sizeof(int));
-  put_picture(rgba, &rects.data()->x, static_cast<int>(rects.size()), text.c_str());
+  put_picture(rgba, vga::width, vga::height, &rects.data()->x, static_cast<int>(rects.size()), text.c_str());
 }
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
@@ -69,3 +77,9 @@ void colours_changed(bool high_contrast) { say_colours(high_contrast ? 1 : 0); }
 void game_ended() { say_ended(); }
 
 }  // namespace hosts::browser
+
+// The driver's size in pixels, for the page to place the pointer in.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE int vrbol_mouse_width() { return pc::mouse_width; }
+EMSCRIPTEN_KEEPALIVE int vrbol_mouse_height() { return pc::mouse_height; }
+}

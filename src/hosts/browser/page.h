@@ -1,6 +1,7 @@
 // What the host asks of its page (module.js): the C++ side of a small bridge to JavaScript.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,17 +15,18 @@ namespace hosts::browser {
 enum class EventKind { none, pointer, buttons, key, character };
 struct PageEvent {
   EventKind kind = EventKind::none;
-  int a = 0, b = 0;  // pointer: x, y in the driver's pixels; buttons: the mask; key and
-                     // character: the pc::Key or code point, then the modifiers
+  int a = 0, b = 0;  // pointer: x, y in the driver's pixels; buttons: the mask; key: the
+                     // modifiers in b; character: the code point, then the modifiers
+  std::array<char, 16> key{};  // key: its name in a replay script ("ESC", "F1")
 };
 PageEvent next_event();
 
 // Yields to the browser until the page queues input or `milliseconds` pass.
 void sleep_until_input(int milliseconds);
 
-// Paints the rectangles `rects` of 720x400 pixels, each four bytes red, green, blue, alpha,
-// into the canvas; the screen's text (UTF-8, rows ended by newlines) is kept for the page
-// to read.
+// Paints the rectangles `rects` of the VGA picture, each pixel four bytes red, green, blue,
+// alpha, into the canvas; the screen's text (UTF-8, rows ended by newlines) is kept for the
+// page to read.
 void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text);
 
 void tone(int hz);

@@ -1,6 +1,8 @@
 // The browser host on the command line: the page starts the game without a flag.
 #include "hosts/browser/browser_host.h"
+#include "hosts/browser/page.h"
 #include "hosts/registry/registry.h"
+#include "platform/web/page_storage.h"
 
 namespace hosts {
 
@@ -8,6 +10,11 @@ namespace {
 
 std::unique_ptr<pc::Host> make_browser_play(const HostArguments& arguments) {
   return make_browser_host(arguments.game_directory, arguments.high_contrast);
+}
+
+// A save is done when the browser has it, not when it is in the page's memory.
+std::unique_ptr<pc::Storage> browser_storage(std::vector<std::filesystem::path> directories) {
+  return platform::page_storage(std::move(directories), browser::store_file);
 }
 
 const bool registered = register_host({
@@ -19,6 +26,7 @@ const bool registered = register_host({
     .scripted = false,
     .order = 10,
     .make = make_browser_play,
+    .storage = browser_storage,
 });
 
 }  // namespace

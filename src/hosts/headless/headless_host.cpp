@@ -1,26 +1,25 @@
 #include "hosts/headless/headless_host.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
-#include "pc/virtual_clock.h"
+#include "replay/virtual_clock.h"
 
 namespace hosts {
 
 namespace {
 
-using pc::poll_cost_us;
+using replay::poll_cost_us;
+using replay::ScriptCommand;
 constexpr std::int64_t morning_us = 8LL * 3600 * 1000 * 1000;  // the virtual day starts at 8:00
 constexpr auto stuck_after = std::chrono::seconds(10);
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(ReplayScript script, pc::PointingDevice device,
+HeadlessHost::HeadlessHost(replay::ReplayScript script, pc::PointingDevice device,
                            ScreenWriter screen_writer)
     : script_(std::move(script)), device_(device), screen_writer_(std::move(screen_writer)) {
   // Where no thread can start (a build for the browser has none), the replay runs

@@ -10,8 +10,8 @@
 #include <mutex>
 #include <thread>
 
-#include "hosts/headless/replay_script.h"
 #include "pc/host.h"
+#include "replay/script.h"
 
 namespace hosts {
 
@@ -19,7 +19,7 @@ class HeadlessHost : public pc::Host {
  public:
   // Writes the screen as it is to a file, for the script's screen command.
   using ScreenWriter = std::function<void(const pc::Frame& frame, const std::string& file)>;
-  HeadlessHost(ReplayScript script, pc::PointingDevice device, ScreenWriter screen_writer = {});
+  HeadlessHost(replay::ReplayScript script, pc::PointingDevice device, ScreenWriter screen_writer = {});
   ~HeadlessHost() override;
 
   pc::PointingDevice pointing_device() const override { return device_; }
@@ -39,7 +39,7 @@ class HeadlessHost : public pc::Host {
   void advance(pc::InputSink& sink, std::int64_t us);
   void run_due(pc::InputSink& sink);
 
-  ReplayScript script_;
+  replay::ReplayScript script_;
   pc::PointingDevice device_;
   ScreenWriter screen_writer_;
   std::size_t next_ = 0;

@@ -30,7 +30,7 @@ std::optional<pc::PointingDevice> mouse_option(const HostArguments& arguments) {
 // run (std::runtime_error).
 class ScriptedRun final : public HeadlessHost {
  public:
-  ScriptedRun(ReplayScript script, pc::PointingDevice device, std::ofstream trace, std::string dump)
+  ScriptedRun(replay::ReplayScript script, pc::PointingDevice device, std::ofstream trace, std::string dump)
       : HeadlessHost(std::move(script), device, write_screen), trace_(std::move(trace)), dump_(std::move(dump)) {}
 
   std::ostream* trace() override { return trace_.is_open() ? &trace_ : nullptr; }
@@ -80,10 +80,10 @@ std::unique_ptr<pc::Host> make_scripted_run(const HostArguments& arguments) {
   const std::optional<pc::PointingDevice> mouse = mouse_option(arguments);
   const std::string& file = arguments.flag_value;
   std::istringstream in = read_script(file);
-  ReplayScript script;
+  replay::ReplayScript script;
   try {
-    script = parse_replay_script(in);
-  } catch (const ScriptError& e) {
+    script = replay::parse_replay_script(in);
+  } catch (const replay::ScriptError& e) {
     throw UsageError{file + ':' + std::to_string(e.line) + ": " + e.what(), false};
   }
   const pc::PointingDevice device = mouse.value_or(script.pointing_device.value_or(pc::PointingDevice::driver));

@@ -2,18 +2,12 @@
 
 #include <cstdio>
 
-#include "text/codepage.h"
+#include "pc/screen_text.h"
 
 namespace hosts {
 
 std::string screen_dump(const pc::Frame& frame) {
-  std::string out;
-  for (int row = 0; row < pc::screen_rows; ++row) {
-    for (int column = 0; column < pc::screen_columns; ++column)
-      text::append_utf8(out, text::kamenicky_glyphs[frame.character(column, row)]);
-    out += '\n';
-  }
-  out += '\n';
+  std::string out = pc::screen_text(frame, text::Font::Czech) + '\n';
   for (int row = 0; row < pc::screen_rows; ++row) {
     for (int column = 0; column < pc::screen_columns; ++column) {
       char hex[3];

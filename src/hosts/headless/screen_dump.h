@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pc/host.h"
+#include "pc/frame.h"
 
 namespace hosts {
 

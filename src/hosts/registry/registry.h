@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pc/host.h"
+#include "pc/storage.h"
 #include "text/kstring.h"
 
 namespace hosts {
@@ -62,6 +63,10 @@ struct HostEntry {
   int order = 0;                // its place in the usage line and in --help
   // Throws UsageError for arguments it cannot use, std::runtime_error when it cannot start.
   std::unique_ptr<pc::Host> (*make)(const HostArguments&) = nullptr;
+  // The storage the host brings for the game's directories (the first is the game directory,
+  // the others read-only), where its platform keeps files in a way of its own (the page
+  // stores them in the browser); none: this system's storage.
+  std::unique_ptr<pc::Storage> (*storage)(std::vector<std::filesystem::path> directories) = nullptr;
 };
 
 // Called once by each host, at start-up, from its own folder.

@@ -9,7 +9,7 @@
 
 #include "hosts/terminal/input_sequences.h"
 #include "hosts/terminal/mouse_buttons.h"
-#include "pc/host.h"
+#include "pc/input.h"
 
 namespace hosts::terminal {
 

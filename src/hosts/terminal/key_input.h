@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "hosts/terminal/input_sequences.h"
-#include "pc/host.h"
+#include "pc/input.h"
 
 namespace hosts::terminal {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hosts/terminal/cell_style.h"
-#include "pc/host.h"
+#include "pc/frame.h"
 
 namespace hosts::terminal {
 

@@ -1,6 +1,6 @@
 #include "hosts/terminal/mouse_buttons.h"
 
-#include "pc/host.h"
+#include "pc/input.h"
 
 namespace hosts::terminal {
 namespace {

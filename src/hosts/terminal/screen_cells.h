@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pc/host.h"
+#include "pc/frame.h"
 
 namespace hosts::terminal {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pc/host.h"
+#include "pc/frame.h"
 
 namespace hosts::terminal {
 

@@ -1,6 +1,5 @@
 #include "hosts/window/display.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 
 #include "hosts/window/layout.h"
 #include "hosts/window/scaler.h"
-#include "pc/host.h"
+#include "pc/frame.h"
 #include "vga/vga.h"
 
 namespace hosts::window {

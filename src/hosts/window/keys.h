@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/host.h"
+#include "pc/input.h"
 
 namespace hosts::window {
 

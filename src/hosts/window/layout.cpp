@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "pc/frame.h"
 #include "vga/vga.h"
 
 namespace hosts::window {
 
 namespace {
-
-constexpr int virtual_width = 640, virtual_height = 200;
 
 int base_height(Aspect aspect) { return aspect == Aspect::monitor ? vga::width * 3 / 4 : vga::height; }
 
@@ -50,7 +49,7 @@ VirtualPixel virtual_pixel(const Rect& picture, int x, int y) {
     if (offset >= size) return range;
     return static_cast<int>(static_cast<long long>(offset) * range / size);
   };
-  return {scale(x - picture.x, picture.w, virtual_width), scale(y - picture.y, picture.h, virtual_height)};
+  return {scale(x - picture.x, picture.w, pc::mouse_width), scale(y - picture.y, picture.h, pc::mouse_height)};
 }
 
 bool contains(const Rect& rect, int x, int y) {

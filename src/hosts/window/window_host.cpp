@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>

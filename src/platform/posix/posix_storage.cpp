@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-CommitStore commit_store = nullptr;
-
 pc::WriteFailure failure_of(int error_number) {
   switch (error_number) {
     case ENOSPC:
@@ -115,8 +113,9 @@ class PosixFileSource final : public pc::FileSource {
 
 class PosixFileWriter final : public pc::FileWriter {
  public:
-  PosixFileWriter(std::string directory, std::string target, std::string temporary, int fd)
-      : directory_(std::move(directory)), target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+  PosixFileWriter(std::string directory, std::string target, std::string temporary, int fd, CommitStep step)
+      : directory_(std::move(directory)), target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd),
+        step_(step) {}
   ~PosixFileWriter() override {
     if (fd_ >= 0) {
       ::close(fd_);
@@ -134,14 +133,14 @@ class PosixFileWriter final : public pc::FileWriter {
     }
   }
 
-  // Syncs, has the platform store it, renames over the target and syncs the directory.
+  // Syncs, takes the commit step, renames over the target and syncs the directory.
   // Until the rename the old file stands, so a failure anywhere before leaves it as it was.
   bool commit() override {
     if (fd_ < 0) return false;
     if (failure_ == pc::WriteFailure::none && ::fsync(fd_) != 0) fail(errno);
     if (::close(fd_) != 0) fail(errno);
     fd_ = -1;
-    if (failure_ == pc::WriteFailure::none && commit_store && !commit_store(temporary_.c_str(), target_.c_str()))
+    if (failure_ == pc::WriteFailure::none && step_ && !step_(temporary_.c_str(), target_.c_str()))
       fail(EIO);
     if (failure_ == pc::WriteFailure::none) {
       if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
@@ -164,14 +163,14 @@ class PosixFileWriter final : public pc::FileWriter {
 
   std::string directory_, target_, temporary_;
   int fd_;
+  CommitStep step_;
   pc::WriteFailure failure_ = pc::WriteFailure::none;
 };
 
 }  // namespace
 
-void set_commit_store(CommitStore store) { commit_store = store; }
-
-PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories) {
+PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories, CommitStep commit_step)
+    : commit_step_(commit_step) {
   for (const std::filesystem::path& directory : directories) directories_.push_back(directory.string());
 }
 
@@ -209,7 +208,7 @@ std::unique_ptr<pc::FileWriter> PosixStorage::create(std::string_view name, std:
     ::unlink(temporary.c_str());
     return nullptr;
   }
-  return std::make_unique<PosixFileWriter>(directory, std::move(target_path), std::move(temporary), fd);
+  return std::make_unique<PosixFileWriter>(directory, std::move(target_path), std::move(temporary), fd, commit_step_);
 }
 
 void PosixStorage::remove_unfinished_writes(std::string_view name) const {

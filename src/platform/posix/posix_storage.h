@@ -10,19 +10,16 @@
 
 namespace platform {
 
-// A platform that keeps its files in memory and stores them elsewhere on request (a
-// browser's IndexedDB under emscripten) names the step that stores them: it is given the
-// finished file's path and the path it is to replace, and stores that one file under the
-// target's name. It runs before the rename, so a failed store leaves the directory as it
-// was, and a commit is done only once it has succeeded. Without one, a commit ends at the
-// synced directory.
-using CommitStore = bool (*)(const char* written, const char* target);
-void set_commit_store(CommitStore store);
+// A step that each commit takes once the file is written and synced, before it is put in
+// place: it is given the finished file's path and the path it is to replace. A failed step
+// leaves the directory as it was, and a commit is done only once the step has succeeded.
+// Without one, a commit ends at the synced directory.
+using CommitStep = bool (*)(const char* written, const char* target);
 
 class PosixStorage final : public pc::Storage {
  public:
   // directories[0] is the game directory, where files are created; the others are read-only.
-  explicit PosixStorage(std::vector<std::filesystem::path> directories);
+  explicit PosixStorage(std::vector<std::filesystem::path> directories, CommitStep commit_step = nullptr);
 
   int layers() const override { return static_cast<int>(directories_.size()); }
   void list(int layer, pc::NameVisitor visit) const override;
@@ -34,6 +31,7 @@ class PosixStorage final : public pc::Storage {
 
  private:
   std::vector<std::string> directories_;
+  CommitStep commit_step_;
 };
 
 inline std::unique_ptr<pc::Storage> posix_storage(std::vector<std::filesystem::path> directories) {

@@ -3,11 +3,16 @@
 // short, paints, sounds the speaker, reads the player's directory from IndexedDB, and
 // hands the game's texts and screenshots to the page.
 Module.vrbol = (() => {
-  // The host's event kinds (page.h) and the named keys in the order of pc::Key.
+  // The host's event kinds (page.h), and the keys that bring no text by the names the
+  // replay scripts give them (the host reads them so).
   const POINTER = 1, BUTTONS = 2, KEY = 3, CHARACTER = 4;
-  const KEYS = ['Escape', 'Enter', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
-                'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
-                'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'];
+  const KEY_NAMES = new Map([
+    ['Escape', 'ESC'], ['Enter', 'ENTER'], ['Backspace', 'BACKSPACE'], ['Tab', 'TAB'],
+    ['ArrowUp', 'UP'], ['ArrowDown', 'DOWN'], ['ArrowLeft', 'LEFT'], ['ArrowRight', 'RIGHT'],
+    ['Home', 'HOME'], ['End', 'END'], ['PageUp', 'PGUP'], ['PageDown', 'PGDN'], ['Insert', 'INS'], ['Delete', 'DEL'],
+    ['F1', 'F1'], ['F2', 'F2'], ['F3', 'F3'], ['F4', 'F4'], ['F5', 'F5'],
+    ['F6', 'F6'], ['F7', 'F7'], ['F8', 'F8'], ['F9', 'F9'], ['F10', 'F10'], ['F11', 'F11'], ['F12', 'F12'],
+  ]);
   const SHIFT = 1, CTRL = 2, ALT = 4, REPEAT = 8;  // REPEAT: the keyboard's own, for a held key
   // Where saves go: XDG_DATA_HOME/vrbol is the player's directory, kept in IndexedDB.
   const DATA = '/data', SAVES = DATA + '/vrbol';
@@ -58,10 +63,10 @@ Module.vrbol = (() => {
   const onKey = (e) => {
     gesture();
     const held = modifiersOf(e) | (e.repeat ? REPEAT : 0);
-    const named = KEYS.indexOf(e.key);
+    const named = KEY_NAMES.get(e.key);
     // AltGr reads as Ctrl+Alt and brings text; Ctrl with a letter is a control key.
     const text = [...e.key].length === 1 ? e.key.codePointAt(0) : null;
-    if (named >= 0) queue(KEY, named, held);
+    if (named) queue(KEY, named, held);
     else if (text !== null && (held & CTRL) && !(held & ALT) && /[a-z]/i.test(e.key))
       queue(CHARACTER, e.key.toLowerCase().codePointAt(0), CTRL);
     else if (text !== null) queue(CHARACTER, text, held & ~(CTRL | ALT));
@@ -70,7 +75,9 @@ Module.vrbol = (() => {
   };
 
   // The pointer and the buttons come from the page (pointer.js): x, y in the driver's
-  // 640x200 pixels; the buttons as the driver's mask.
+  // pixels, of which the game's code says how many there are; the buttons as the driver's
+  // mask.
+  const driverSize = () => [Module._vrbol_mouse_width(), Module._vrbol_mouse_height()];
   const move = (x, y) => queue(POINTER, x, y);
   const press = (mask) => queue(BUTTONS, mask, 0);
   const listen = (canvas) => {
@@ -80,15 +87,16 @@ Module.vrbol = (() => {
     canvas.focus();
   };
 
-  // Paints the rectangles `rects` (x, y, width, height, four each) of the host's 720x400
-  // picture, read in place from the module's memory.
+  // Paints the rectangles `rects` (x, y, width, height, four each) of the host's picture of
+  // width x height pixels, read in place from the module's memory.
   let context = null;
-  const paint = (rgba, rects, count, text) => {
+  const paint = (rgba, width, height, rects, count, text) => {
     Module.screenText = text;
     const canvas = Module.canvas;
     if (!canvas) return;
+    if (canvas.width !== width || canvas.height !== height) [canvas.width, canvas.height] = [width, height];
     context = context || canvas.getContext('2d');
-    const picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 720 * 400 * 4), 720, 400);
+    const picture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
     for (let k = 0; k < count; ++k) {
       const [x, y, w, h] = HEAP32.subarray((rects >> 2) + 4 * k, (rects >> 2) + 4 * k + 4);
       context.putImageData(picture, 0, 0, x, y, w, h);
@@ -144,8 +152,8 @@ Module.vrbol = (() => {
 
   // The high-contrast colours went on or off (F9, or the page's button).
   const colours = (on) => { if (Module.onColours) Module.onColours(on); };
-  const F9 = KEYS.indexOf('F9');
-  const toggleColours = () => queue(KEY, F9, 0);
+  const toggleColours = () => queue(KEY, 'F9', 0);
 
-  return { input, sleep, paint, tone, store, ended, said, screenshot, colours, toggleColours, gesture, move, press, SAVES };
+  return { input, sleep, paint, tone, store, ended, said, screenshot, colours, toggleColours, gesture, move, press, driverSize,
+           SAVES };
 })();

@@ -15,7 +15,7 @@ window.vrbolPointer = (canvas, sink) => {
   const HOLD_MS = 500;      // a press this long, without moving, is a long press
   const STILL_PX = 10;      // a finger that moves less than this (CSS pixels) stays a tap
   const ABOVE_PX = 40;      // how far above a dragging finger the pointer goes
-  const WIDTH = 640, HEIGHT = 200;  // the driver's pixels
+  const [WIDTH, HEIGHT] = sink.driverSize();  // the driver's pixels
   const LEFT = 1, RIGHT = 2, ALL = 7;  // the driver's button bits, which are the DOM's too
 
   let x = WIDTH / 2, y = HEIGHT / 2, buttons = 0;

@@ -1,12 +1,12 @@
-#include "hosts/headless/replay_script.h"
+#include "replay/script.h"
 
 #include <charconv>
 #include <sstream>
 
-#include "text/codepage.h"
+#include "replay/words.h"
 #include "text/kstring.h"
 
-namespace hosts {
+namespace replay {
 
 namespace {
 
@@ -83,11 +83,7 @@ struct Parser {
     if (words.size() <= at) return 1;
     if (words.size() > at + 1) fail("too many words");
     const std::string& w = words[at];
-    if (w == "left") return 1;
-    if (w == "right") return 2;
-    if (w == "both") return 3;
-    if (w == "middle") return 4;
-    if (w.size() == 1 && w[0] >= '1' && w[0] <= '7') return static_cast<std::uint16_t>(w[0] - '0');
+    if (const std::optional<std::uint16_t> buttons = buttons_named(w)) return *buttons;
     fail("unknown button " + quoted(w) + " (left, right, both, middle, or the driver's word 1 to 7)");
   }
 
@@ -101,19 +97,9 @@ struct Parser {
   // A key by its name or its character, after any of Shift+, Ctrl+, Alt+ and Repeat+ (the
   // keyboard's own repeat of a held key).
   void add_key(std::string word) {
-    unsigned modifiers = 0;
-    for (bool more = true; more && word.size() > 1;) {
-      more = false;
-      for (const auto& [prefix, bit] : {std::pair<std::string_view, unsigned>{"Shift+", pc::shift},
-                                        {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}, {"Repeat+", pc::auto_repeat}})
-        if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
-          modifiers |= bit;
-          word.erase(0, prefix.size());
-          more = true;
-        }
-    }
+    const unsigned modifiers = take_modifiers(word);
     if (word == "SPACE") return add_character(U' ', modifiers);
-    if (const std::optional<pc::Key> key = pc::key_named(word)) {
+    if (const std::optional<pc::Key> key = replay::key_named(word)) {
       ScriptCommand& c = add(ScriptCommand::Kind::key);
       c.key = key;
       c.modifiers = modifiers;
@@ -145,10 +131,8 @@ struct Parser {
 
   void set_mouse(const std::string& word) {
     if (!script.commands.empty()) fail("mouse must come before the first command");
-    if (word == "present") script.pointing_device = pc::PointingDevice::driver;
-    else if (word == "fallback") script.pointing_device = pc::PointingDevice::needs_driver;
-    else if (word == "none") script.pointing_device = pc::PointingDevice::none;
-    else fail("mouse takes present, fallback or none, not " + quoted(word));
+    script.pointing_device = device_named(word);
+    if (!script.pointing_device) fail("mouse takes present, fallback or none, not " + quoted(word));
   }
 
   void add_typed(const std::string& rest) {
@@ -242,4 +226,4 @@ ReplayScript parse_replay_script(std::istream& in) {
   return std::move(parser.script);
 }
 
-}  // namespace hosts
+}  // namespace replay

@@ -1,4 +1,4 @@
-// Replay scripts: one command a line, each taking effect one step after the one before.
+// Reading a replay script: one command a line, each taking effect one step after the one before.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "pc/host.h"
 #include "pc/keyboard.h"
 
-namespace hosts {
+namespace replay {
 
 struct ScriptCommand {
   enum class Kind { move, buttons, key, wait, screen };
@@ -40,4 +40,4 @@ struct ReplayScript {
 // Parses a whole script; throws ScriptError for the first malformed line.
 ReplayScript parse_replay_script(std::istream& in);
 
-}  // namespace hosts
+}  // namespace replay

@@ -1,4 +1,4 @@
-#include "pc/session_recorder.h"
+#include "replay/session_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ std::vector<std::string> commands(const std::string& text) {
 struct Recorder : testing::Test {
   ScriptedInner inner;
   std::ostringstream out;
-  pc::SessionRecorder recorder{inner, out, 3'600'000'000LL, {}};
+  replay::SessionRecorder recorder{inner, out, 3'600'000'000LL, {}};
   Machine machine;
 };
 

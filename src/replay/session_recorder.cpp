@@ -1,70 +1,31 @@
-#include "pc/session_recorder.h"
+#include "replay/session_recorder.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
-#include "pc/virtual_clock.h"
-#include "text/codepage.h"
+#include "pc/screen_text.h"
+#include "replay/virtual_clock.h"
+#include "replay/writer.h"
 
-namespace pc {
+namespace replay {
+
+using pc::Ending;
+using pc::Frame;
+using pc::HostClosed;
+using pc::InputSink;
+using pc::Key;
+using pc::screen_columns;
+using pc::screen_rows;
 
 namespace {
-
-// Virtual microseconds as the script's milliseconds: "50", "0.01".
-std::string milliseconds(std::int64_t us) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(us / 1000), static_cast<long long>(us % 1000));
-  std::string s = text;
-  s.erase(s.find_last_not_of('0') + 1);
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-std::string clock_time(std::int64_t us) {
-  const std::int64_t seconds = us / 1'000'000;
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld.%06lld", static_cast<long long>(seconds / 3600),
-                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60),
-                static_cast<long long>(us % 1'000'000));
-  return text;
-}
-
-const char* device_name(PointingDevice device) {
-  switch (device) {
-    case PointingDevice::driver: return "present";
-    case PointingDevice::needs_driver: return "fallback";
-    case PointingDevice::none: return "none";
-  }
-  return "present";
-}
-
-std::string button_word(std::uint16_t buttons) {
-  switch (buttons) {
-    case left_button: return "left";
-    case right_button: return "right";
-    case left_button | right_button: return "both";
-    case middle_button: return "middle";
-    default: return std::to_string(buttons);
-  }
-}
-
-std::string modifier_prefix(unsigned modifiers) {
-  std::string prefix;
-  if (modifiers & shift) prefix += "Shift+";
-  if (modifiers & ctrl) prefix += "Ctrl+";
-  if (modifiers & alt) prefix += "Alt+";
-  if (modifiers & auto_repeat) prefix += "Repeat+";
-  return prefix;
-}
 
 // Only Ctrl with a letter changes what a character gives the game.
 unsigned character_modifiers(char32_t c, unsigned modifiers) {
   const bool letter = (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-  return letter && (modifiers & ctrl) && !(modifiers & alt) ? unsigned{ctrl} : 0u;
+  return letter && (modifiers & pc::ctrl) && !(modifiers & pc::alt) ? unsigned{pc::ctrl} : 0u;
 }
 
-int cell(int pixels) { return pixels >= 0 ? pixels / mouse_pixels_per_cell : -1; }
+int cell(int pixels) { return pixels >= 0 ? pixels / pc::mouse_pixels_per_cell : -1; }
 
 }  // namespace
 
@@ -75,8 +36,8 @@ SessionRecorder::SessionRecorder(Host& inner, std::ostream& out, std::int64_t st
   delivering_.reserve(most_held);
   line("# A session of vrbol, recorded as it was played: `vrbol --replay FILE` plays it again.");
   for (const std::string& note : notes) line("# " + note);
-  line("time " + clock_time(start_us_));
-  line(std::string("mouse ") + device_name(inner_.pointing_device()));
+  line(time_line(start_us_));
+  line(mouse_line(inner_.pointing_device()));
   line("step 0");
   // The machine starts with the pointer at the top left; a script starts it mid-screen.
   line("move 0 0");
@@ -150,11 +111,11 @@ void SessionRecorder::buttons_changed(std::uint16_t buttons) {
 }
 
 void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
-  if (mark_key_.matches(KeyChord::of(key, modifiers))) {
+  if (mark_key_.matches(pc::KeyChord::of(key, modifiers))) {
     hold({Input::Kind::mark});
     return;
   }
-  if (dos_key(key, modifiers).count == 0) return;
+  if (pc::dos_key(key, modifiers).count == 0) return;
   Input input{Input::Kind::key};
   input.key = key;
   input.modifiers = modifiers;
@@ -162,11 +123,11 @@ void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
 }
 
 void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
-  if (mark_key_.matches(KeyChord::of(c, modifiers))) {
+  if (mark_key_.matches(pc::KeyChord::of(c, modifiers))) {
     hold({Input::Kind::mark});
     return;
   }
-  if (dos_character(c, modifiers).count == 0) return;
+  if (pc::dos_character(c, modifiers).count == 0) return;
   Input input{Input::Kind::character};
   input.character = c;
   input.modifiers = character_modifiers(c, modifiers);
@@ -224,30 +185,32 @@ void SessionRecorder::deliver() {
 }
 
 void SessionRecorder::write_input(const Input& input) {
-  if (clock_us_ != written_us_) line("wait " + milliseconds(clock_us_ - written_us_));
+  if (clock_us_ != written_us_) line(wait_line(clock_us_ - written_us_));
   written_us_ = clock_us_;
+  ScriptCommand command;
   switch (input.kind) {
     case Input::Kind::pointer:
-      line("move " + std::to_string(input.column) + ' ' + std::to_string(input.row));
+      command.kind = ScriptCommand::Kind::move;
+      command.column = input.column, command.row = input.row;
       break;
     case Input::Kind::buttons:
-      line(input.buttons == 0 ? std::string("release") : "press " + button_word(input.buttons));
+      command.kind = ScriptCommand::Kind::buttons;
+      command.buttons = input.buttons;
       break;
     case Input::Kind::key:
-      line("key " + modifier_prefix(input.modifiers) + std::string(key_name(input.key)));
+      command.kind = ScriptCommand::Kind::key;
+      command.key = input.key;
+      command.modifiers = input.modifiers;
       break;
-    case Input::Kind::character: {
-      std::string word;
-      if (input.character == U' ')
-        word = "SPACE";
-      else
-        text::append_utf8(word, input.character);
-      line("key " + modifier_prefix(input.modifiers) + word);
+    case Input::Kind::character:
+      command.kind = ScriptCommand::Kind::key;
+      command.character = input.character;
+      command.modifiers = input.modifiers;
       break;
-    }
     case Input::Kind::mark:
-      break;
+      return;
   }
+  line(command_line(command));
 }
 
 // The screen as the player saw it, and a command that writes the replay's own at this point.
@@ -255,15 +218,13 @@ void SessionRecorder::write_mark() {
   ++marks_;
   const Frame frame = game_->current_frame();
   line("# mark " + std::to_string(marks_) + ": the screen here was");
-  for (int row = 0; row < screen_rows; ++row) {
-    std::string text = "#| ";
-    for (int column = 0; column < screen_columns; ++column)
-      text::append_utf8(text, text::kamenicky_glyphs[frame.character(column, row)]);
-    line(text);
-  }
+  for (int row = 0; row < screen_rows; ++row) line("#| " + pc::row_text(frame, row, text::Font::Czech));
   Input none{Input::Kind::mark};
   write_input(none);
-  line("screen mark" + std::to_string(marks_) + ".screen");
+  ScriptCommand screen;
+  screen.kind = ScriptCommand::Kind::screen;
+  screen.file = "mark" + std::to_string(marks_) + ".screen";
+  line(command_line(screen));
 }
 
-}  // namespace pc
+}  // namespace replay

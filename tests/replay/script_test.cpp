@@ -2,15 +2,15 @@
 
 #include <sstream>
 
-#include "hosts/headless/replay_script.h"
+#include "replay/script.h"
 
 namespace {
 
-using hosts::ScriptCommand;
+using replay::ScriptCommand;
 
-hosts::ReplayScript parse(const std::string& text) {
+replay::ReplayScript parse(const std::string& text) {
   std::istringstream in(text);
-  return hosts::parse_replay_script(in);
+  return replay::parse_replay_script(in);
 }
 
 TEST(ReplayScript, CommandsTakeEffectOneStepApart) {
@@ -57,7 +57,7 @@ TEST(ReplayScript, AMalformedLineNamesItsLine) {
     try {
       parse(text);
       ADD_FAILURE() << "accepted: " << text;
-    } catch (const hosts::ScriptError& e) {
+    } catch (const replay::ScriptError& e) {
       EXPECT_EQ(e.line, line) << text;
     }
   }

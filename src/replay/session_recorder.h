@@ -1,7 +1,7 @@
 // A session written down as a replay script while it is played (`--record FILE`).
 //
 // The recorder stands between a host and the machine, so every host records the same way.
-// It keeps the replay's virtual clock (pc/virtual_clock.h) and hands the machine each input
+// It keeps the replay's virtual clock (replay/virtual_clock.h) and hands the machine each input
 // at the point where the replay will hand it over, in the form the script gives it:
 // - input that comes while the game waits on the mouse or sleeps in a delay is given at the
 //   poll after the wait, or at the end of the delay, as the replay delivers its commands;
@@ -29,34 +29,34 @@
 #include "pc/host.h"
 #include "pc/key_bindings.h"
 
-namespace pc {
+namespace replay {
 
-class SessionRecorder final : public Host, private InputSink {
+class SessionRecorder final : public pc::Host, private pc::InputSink {
  public:
   // `notes` become comment lines at the top (what the run depends on beyond the script).
-  SessionRecorder(Host& inner, std::ostream& out, std::int64_t start_time_of_day_us,
+  SessionRecorder(pc::Host& inner, std::ostream& out, std::int64_t start_time_of_day_us,
                   const std::vector<std::string>& notes);
 
-  PointingDevice pointing_device() const override { return inner_.pointing_device(); }
-  void poll(InputSink& sink) override;
-  void present(const Frame& frame) override { inner_.present(frame); }
-  void wait(InputSink& sink, bool for_key) override;
-  void delay(InputSink& sink, int milliseconds) override;
+  pc::PointingDevice pointing_device() const override { return inner_.pointing_device(); }
+  void poll(pc::InputSink& sink) override;
+  void present(const pc::Frame& frame) override { inner_.present(frame); }
+  void wait(pc::InputSink& sink, bool for_key) override;
+  void delay(pc::InputSink& sink, int milliseconds) override;
   void tone(int hz) override { inner_.tone(hz); }
   void silence() override { inner_.silence(); }
   std::int64_t time_of_day_us() override { return start_us_ + clock_us_; }
   std::ostream* trace() override { return inner_.trace(); }
-  void finish(Ending ending, const Frame& last_frame) override;
+  void finish(pc::Ending ending, const pc::Frame& last_frame) override;
 
   // The key that marks the recording (Ctrl+F10 unless the player bound another).
-  void set_mark_key(const KeyChord& key) { mark_key_ = key; }
+  void set_mark_key(const pc::KeyChord& key) { mark_key_ = key; }
 
  private:
   struct Input {
     enum class Kind { pointer, buttons, key, character, mark } kind;
     int column = 0, row = 0;
     std::uint16_t buttons = 0;
-    Key key = Key::escape;
+    pc::Key key = pc::Key::escape;
     char32_t character = 0;
     unsigned modifiers = 0;
   };
@@ -64,13 +64,13 @@ class SessionRecorder final : public Host, private InputSink {
   // What the inner host sends: held until the replay's point of delivery.
   void pointer_moved(int x, int y) override;
   void buttons_changed(std::uint16_t buttons) override;
-  void key_pressed(Key key, unsigned modifiers) override;
+  void key_pressed(pc::Key key, unsigned modifiers) override;
   void character_typed(char32_t c, unsigned modifiers) override;
-  Frame current_frame() const override { return game_->current_frame(); }
+  pc::Frame current_frame() const override { return game_->current_frame(); }
 
   // Runs one call of the inner host with its input held; notes a close from outside.
   template <class Call>
-  void collect(InputSink& game, Call call);
+  void collect(pc::InputSink& game, Call call);
   // Writes down and hands over everything held, at the clock's present time.
   void deliver();
   void hold(const Input& input);
@@ -78,12 +78,12 @@ class SessionRecorder final : public Host, private InputSink {
   void write_mark();
   void line(const std::string& text);
 
-  Host& inner_;
+  pc::Host& inner_;
   std::ostream& out_;
   std::int64_t start_us_;
   std::int64_t clock_us_ = 0;
   std::int64_t written_us_ = 0;  // the time of the last command written
-  InputSink* game_ = nullptr;
+  pc::InputSink* game_ = nullptr;
   // Far more than the keyboard (16 keys) and the mouse driver (64 changes) hold at once.
   static constexpr std::size_t most_held = 4096;
   std::vector<Input> held_, delivering_;
@@ -94,8 +94,8 @@ class SessionRecorder final : public Host, private InputSink {
   std::uint16_t ignored_ = 0;    // pressed off the screen, left out until let go
   std::uint16_t buttons_ = 0;    // as the script has them
   int marks_ = 0;
-  KeyChord mark_key_ = KeyChord::of(Key::f10, ctrl);
+  pc::KeyChord mark_key_ = pc::KeyChord::of(pc::Key::f10, pc::ctrl);
   bool closed_ = false;          // the player ended the program from outside the game
 };
 
-}  // namespace pc
+}  // namespace replay

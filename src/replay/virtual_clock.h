@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-namespace pc {
+namespace replay {
 
 constexpr std::int64_t poll_cost_us = 10;
 
-}  // namespace pc
+}  // namespace replay

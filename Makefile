@@ -82,7 +82,7 @@ serve-web: web
 # The web build's tests need the native build's test pictures and its headless host.
 test-web: web
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target vrbol test_pictures
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol pictures test_pictures
 	@bash tests/web/run.sh $(BUILD) $(WEB)
 
 # The game alone, its compiler output kept in a log that is shown only when it fails.

@@ -17,7 +17,9 @@ TranscriptFile::TranscriptFile(const std::string& file) : out_(platform::utf8_pa
   if (!out_) throw hosts::UsageError{"cannot write " + file + ": " + std::strerror(errno)};
 }
 
-void TranscriptFile::text_shown(pc::TextKind, text::Bytes line) {
+void TranscriptFile::text_shown(pc::TextKind kind, text::Bytes line) {
+  // A reader tells what a picture shows from what is written on the screen.
+  if (kind == pc::TextKind::picture) out_ << "Obrázek: ";
   out_ << text::kamenicky_to_utf8(line) << '\n' << std::flush;
 }
 

@@ -1,6 +1,7 @@
 // vrbol: the command line, the host, the game, and the host restored at the end.
 // Exit statuses: 0 the game ended, 2 a usage error (found before anything runs), 1 a
 // failure while it ran (stated on stderr), 3 a replay whose game stopped polling.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -93,6 +94,10 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
             << ",\nlaid over the pictures that ship with the game, " << platform::utf8_of(platform::shipped_pictures_directory())
             << ".\n"
                "\nExit status: 0 when the game ends, 2 for a usage error, 1 for a failure while it runs.\n";
+  // The host without a flag plays in the terminal, which a killed game cannot put back.
+  if (std::any_of(hosts.begin(), hosts.end(), [](const hosts::HostEntry& h) { return h.flag.empty(); }))
+    std::cout << "A terminal left on the game's screen, or printing its mouse as text, after the game was killed\n"
+                 "(kill -9) is mended by typing reset and Enter.\n";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "platform/utf8_path.h"
+#include "state/save_file.h"
 
 namespace app {
 
@@ -18,13 +19,16 @@ bool is_save_name(std::string name) {
   return name.size() > 9 && name.starts_with("vrbol") && name.ends_with(".sav");
 }
 
+// Of the first longest_save bytes at most: no save the game writes is longer.
 std::string checksum(const pc::Storage& storage, const std::string& name) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   if (const std::unique_ptr<pc::FileSource> file = storage.open(0, name)) {
     std::uint8_t buffer[4096];
-    while (const std::optional<std::size_t> n = file->read(buffer)) {
-      if (*n == 0) break;
+    for (std::size_t left = state::longest_save; left > 0;) {
+      const std::optional<std::size_t> n = file->read(std::span(buffer, std::min(left, sizeof buffer)));
+      if (!n || *n == 0) break;
       for (std::size_t k = 0; k < *n; ++k) hash = (hash ^ buffer[k]) * 0x100000001b3ULL;
+      left -= *n;
     }
   }
   char text[24];
@@ -44,9 +48,12 @@ std::vector<std::string> recording_notes(const pc::Storage& storage) {
   std::sort(saves.begin(), saves.end());
   std::vector<std::string> notes;
   if (saves.empty()) notes.push_back("no saves in the game directory at the start");
-  for (const std::string& s : saves)
-    notes.push_back("save at the start: " + s + ", " + std::to_string(storage.size(0, s).value_or(0)) +
-                    " bytes, fnv1a64 " + checksum(storage, s));
+  for (const std::string& s : saves) {
+    const std::uint64_t size = storage.size(0, s).value_or(0);
+    notes.push_back("save at the start: " + s + ", " + std::to_string(size) + " bytes, " +
+                    (size > state::longest_save ? "longer than any save the game writes"
+                                                : "fnv1a64 " + checksum(storage, s)));
+  }
   notes.push_back("replay it with the pictures and these saves in DIR: vrbol --replay FILE --dir DIR");
   return notes;
 }

@@ -4,6 +4,8 @@
 
 namespace mouse {
 
+void cue_click() { pc::machine().say(pc::TextKind::cue, "Klikni."); }
+
 void mouse_reset() { pc::machine().mouse_reset(); }
 void mouse_show() { pc::machine().mouse_show(); }
 void mouse_hide() { pc::machine().mouse_hide(); }
@@ -25,6 +27,7 @@ void wait_click(std::int16_t& result) {
   m.goto_xy(80, 25);
   result = 0;
   MouseState state;
+  cue_click();
   do {
     mouse_read(state);
     if (m.key_pressed()) {
@@ -41,6 +44,7 @@ void wait_full_click() {
   MouseState state;
   state.buttons = 1;
   while (state.buttons != 0) mouse_read(state);
+  cue_click();
   while (state.buttons == 0) mouse_read(state);
   while (state.buttons != 0) mouse_read(state);
 }

@@ -32,6 +32,9 @@ void mouse_read(MouseState& state);
 // Confines the pointer to the cells left..right, top..bottom (inclusive, 0-based).
 void mouse_limit(int left, int top, int right, int bottom);
 
+// Tells a player who does not see that the screen waits for a click (or Enter).
+void cue_click();
+// Both say that cue first.
 // Until a button or a key. result: 1 = cancelled (Esc, or the right button alone), else 0.
 void wait_click(std::int16_t& result);
 // The click the speech windows wait for: release, press, release; keys are not read.

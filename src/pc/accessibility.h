@@ -19,6 +19,14 @@ struct Cell {
 // The most targets a screen publishes; more are not reachable by Tab.
 inline constexpr std::size_t max_targets = 48;
 
+// A letter that clicks a cell at once, for what a player reaches often (a menu item): it
+// puts the pointer there and clicks, as Tab and Enter would after many presses.
+struct Shortcut {
+  char key = 0;  // a lowercase ASCII letter; the capital works too
+  Cell cell;
+};
+inline constexpr std::size_t max_shortcuts = 8;
+
 // How many of the lines the game said the machine keeps for a player to read again.
 inline constexpr std::size_t kept_texts = 20;
 
@@ -27,8 +35,9 @@ enum class TextKind : std::uint8_t {
   label,     // the status line names what the pointer is on
   speech,    // a speech window's title and line
   window,    // an error window or a dialog's title and message
-  picture,   // a picture was shown (its file name)
+  picture,   // what a picture that was shown shows (its file name when the game has no words)
   question,  // the menu bar asks
+  cue,       // said, never shown: the game waits for a click to go on
 };
 
 // Receives the game's texts as they appear, in the game's code page.

@@ -28,6 +28,7 @@ text::Bytes trimmed(text::Bytes line) {
 
 void Machine::set_targets(std::span<const Cell> targets) {
   target_source_ = nullptr;
+  shortcut_count_ = 0;
   target_count_ = std::min(targets.size(), targets_.size());
   std::copy_n(targets.begin(), target_count_, targets_.begin());
   ++targets_version_;
@@ -36,7 +37,13 @@ void Machine::set_targets(std::span<const Cell> targets) {
 void Machine::set_target_source(TargetSource source) {
   target_source_ = std::move(source);
   target_count_ = 0;
+  shortcut_count_ = 0;
   ++targets_version_;
+}
+
+void Machine::set_shortcuts(std::span<const Shortcut> shortcuts) {
+  shortcut_count_ = std::min(shortcuts.size(), shortcuts_.size());
+  std::copy_n(shortcuts.begin(), shortcut_count_, shortcuts_.begin());
 }
 
 bool Machine::keyboard_points() const { return mouse_.answering() && mouse_reads_since_key_look_ >= 2; }
@@ -55,6 +62,22 @@ bool Machine::point_with_key(Key key, unsigned modifiers) {
     case Key::tab: point_at_target((modifiers & shift) != 0 ? -1 : 1); return true;
     default: return false;
   }
+}
+
+// Space clicks; a shortcut's letter points at its cell and clicks there.
+bool Machine::point_with_character(char32_t c, unsigned modifiers) {
+  if (!keyboard_points() || (modifiers & (ctrl | alt)) != 0) return false;
+  if (c == U' ') {
+    click_by_key(left_button);
+    return true;
+  }
+  const char32_t lower = c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+  const auto end = shortcuts_.begin() + static_cast<std::ptrdiff_t>(shortcut_count_);
+  const auto found = std::find_if(shortcuts_.begin(), end, [lower](const Shortcut& s) { return char32_t(s.key) == lower; });
+  if (found == end) return false;
+  pointer_moved(found->cell.column * mouse_pixels_per_cell, found->cell.row * mouse_pixels_per_cell);
+  click_by_key(left_button);
+  return true;
 }
 
 void Machine::move_pointer_by(int columns, int rows) {
@@ -92,6 +115,11 @@ void Machine::say(TextKind kind, text::Bytes line) {
   const bool repeated = kind == TextKind::label && last_label_ == line;
   last_label_ = kind == TextKind::label ? line : text::Bytes();
   if (!readable(line) || repeated) return;
+  // A cue is for the moment it is said; read again it tells nothing.
+  if (kind == TextKind::cue) {
+    if (text_sink_) text_sink_->text_shown(kind, line);
+    return;
+  }
   if (last_texts_.size() == kept_texts) last_texts_.erase(last_texts_.begin());
   last_texts_.emplace_back(line);
   if (text_sink_) text_sink_->text_shown(kind, line);

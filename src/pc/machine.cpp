@@ -286,10 +286,7 @@ void Machine::key_pressed(Key key, unsigned modifiers) {
 }
 
 void Machine::character_typed(char32_t c, unsigned modifiers) {
-  if (c == U' ' && (modifiers & (ctrl | alt)) == 0 && keyboard_points())
-    click_by_key(left_button);
-  else
-    type(dos_character(c, modifiers));
+  if (!point_with_character(c, modifiers)) type(dos_character(c, modifiers));
 }
 
 // One key press: its bytes go in together, or not at all when the buffer is full.

@@ -85,6 +85,9 @@ class Machine : private InputSink {
   // out only when a key asks for them, so a polling pass pays nothing for them.
   using TargetSource = std::function<std::size_t(std::span<Cell, max_targets> into)>;
   void set_target_source(TargetSource source);
+  // Letters that click a cell while the keyboard points, until the game publishes targets
+  // again (so they belong to the screen that set them with its targets).
+  void set_shortcuts(std::span<const Shortcut> shortcuts);
   // Counts the targets published, so a publisher can tell its own still stand.
   std::uint64_t targets_version() const { return targets_version_; }
   void set_text_sink(TextSink* sink) { text_sink_ = sink; }
@@ -115,6 +118,7 @@ class Machine : private InputSink {
   // other key, and every key while the game tests or reads the keyboard, is typed.
   bool keyboard_points() const;
   bool point_with_key(Key key, unsigned modifiers);
+  bool point_with_character(char32_t c, unsigned modifiers);
   void move_pointer_by(int columns, int rows);
   void click_by_key(std::uint16_t button);
   void point_at_target(int direction);
@@ -154,6 +158,8 @@ class Machine : private InputSink {
   std::array<Cell, max_targets> targets_{};
   std::size_t target_count_ = 0;
   TargetSource target_source_;
+  std::array<Shortcut, max_shortcuts> shortcuts_{};
+  std::size_t shortcut_count_ = 0;
   std::uint64_t targets_version_ = 0;
   TextSink* text_sink_ = nullptr;
   text::PString last_label_;

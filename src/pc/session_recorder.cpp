@@ -70,6 +70,8 @@ int cell(int pixels) { return pixels >= 0 ? pixels / mouse_pixels_per_cell : -1;
 SessionRecorder::SessionRecorder(Host& inner, std::ostream& out, std::int64_t start_time_of_day_us,
                                  const std::vector<std::string>& notes)
     : inner_(inner), out_(out), start_us_(start_time_of_day_us) {
+  held_.reserve(most_held);
+  delivering_.reserve(most_held);
   line("# A session of vrbol, recorded as it was played: `vrbol --replay FILE` plays it again.");
   for (const std::string& note : notes) line("# " + note);
   line("time " + clock_time(start_us_));
@@ -77,9 +79,10 @@ SessionRecorder::SessionRecorder(Host& inner, std::ostream& out, std::int64_t st
   line("step 0");
   // The machine starts with the pointer at the top left; a script starts it mid-screen.
   line("move 0 0");
+  out_.flush();
 }
 
-void SessionRecorder::line(const std::string& text) { out_ << text << '\n' << std::flush; }
+void SessionRecorder::line(const std::string& text) { out_ << text << '\n'; }
 
 template <class Call>
 void SessionRecorder::collect(InputSink& game, Call call) {
@@ -120,6 +123,7 @@ void SessionRecorder::finish(Ending ending, const Frame& last_frame) {
                     : ending == Ending::halt ? "the game halted"
                                              : "the script ran out";
   line(std::string("# The session ended: ") + how + ".");
+  out_.flush();
   inner_.finish(ending, last_frame);
 }
 
@@ -131,7 +135,7 @@ void SessionRecorder::pointer_moved(int x, int y) {
   Input input{Input::Kind::pointer};
   input.column = std::clamp(column, 0, screen_columns - 1);
   input.row = std::clamp(row, 0, screen_rows - 1);
-  held_.push_back(input);
+  hold(input);
 }
 
 void SessionRecorder::buttons_changed(std::uint16_t buttons) {
@@ -141,19 +145,19 @@ void SessionRecorder::buttons_changed(std::uint16_t buttons) {
   ignored_ &= buttons;
   Input input{Input::Kind::buttons};
   input.buttons = static_cast<std::uint16_t>(buttons & ~ignored_);
-  held_.push_back(input);
+  hold(input);
 }
 
 void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
   if (key == mark_key && modifiers == mark_modifiers) {
-    held_.push_back({Input::Kind::mark});
+    hold({Input::Kind::mark});
     return;
   }
   if (dos_key(key, modifiers).count == 0) return;
   Input input{Input::Kind::key};
   input.key = key;
   input.modifiers = modifiers;
-  held_.push_back(input);
+  hold(input);
 }
 
 void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
@@ -161,16 +165,29 @@ void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
   Input input{Input::Kind::character};
   input.character = c;
   input.modifiers = character_modifiers(c, modifiers);
-  held_.push_back(input);
+  hold(input);
+}
+
+void SessionRecorder::hold(const Input& input) {
+  if (input.kind == Input::Kind::pointer && !held_.empty() && held_.back().kind == Input::Kind::pointer)
+    held_.back() = input;
+  else if (held_.size() < most_held)
+    held_.push_back(input);
+  else
+    ++left_out_;
 }
 
 // ---- written down and handed over ----
 
 void SessionRecorder::deliver() {
-  // Handing input over may make the machine call back; take the list first.
-  std::vector<Input> inputs;
-  inputs.swap(held_);
-  for (const Input& input : inputs) {
+  if (held_.empty() && left_out_ == 0) return;
+  if (left_out_ > 0) {
+    line("# " + std::to_string(left_out_) + " inputs left out here: more came at once than the machine holds");
+    left_out_ = 0;
+  }
+  // What comes while it is handed over is held for the next time.
+  delivering_.swap(held_);
+  for (const Input& input : delivering_) {
     switch (input.kind) {
       case Input::Kind::pointer:
         if (input.column == column_ && input.row == row_) continue;
@@ -197,6 +214,8 @@ void SessionRecorder::deliver() {
         break;
     }
   }
+  delivering_.clear();
+  out_.flush();
 }
 
 void SessionRecorder::write_input(const Input& input) {

@@ -13,7 +13,11 @@
 // The time of day the game sees is the start time plus the virtual clock, as in the replay,
 // so the seeds taken from the clock and every delay come out the same; the driver counts the
 // shortest click in readings, which the replay makes as the session did.
-// Each line is flushed as it is written: a killed session leaves every input up to the kill.
+// Input is held in a buffer of fixed size however fast it comes: moves in a row come to the
+// last of them (the machine keeps only where the pointer is), and what comes once the
+// buffer is full is left out, as the machine's own buffers would drop it, and noted in the
+// script. The script is flushed after every handing over: a killed session leaves every
+// input the game was given up to the kill.
 // Ctrl+F10 marks the recording: the screen's text as comments and a `screen` command.
 #pragma once
 
@@ -69,6 +73,7 @@ class SessionRecorder final : public Host, private InputSink {
   void collect(InputSink& game, Call call);
   // Writes down and hands over everything held, at the clock's present time.
   void deliver();
+  void hold(const Input& input);
   void write_input(const Input& input);
   void write_mark();
   void line(const std::string& text);
@@ -79,7 +84,10 @@ class SessionRecorder final : public Host, private InputSink {
   std::int64_t clock_us_ = 0;
   std::int64_t written_us_ = 0;  // the time of the last command written
   InputSink* game_ = nullptr;
-  std::vector<Input> held_;
+  // Far more than the keyboard (16 keys) and the mouse driver (64 changes) hold at once.
+  static constexpr std::size_t most_held = 4096;
+  std::vector<Input> held_, delivering_;
+  std::size_t left_out_ = 0;  // inputs that came while the buffer was full
   int column_ = 0, row_ = 0;     // the pointer's cell as the script has it
   bool off_screen_ = false;      // where the host has the pointer
   std::uint16_t pressed_ = 0;    // the buttons as the host has them

@@ -1,10 +1,12 @@
 #include "screen/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "mouse/mouse.h"
 #include "pc/machine.h"
+#include "screen/picture_descriptions.h"
 #include "screen/text_screen.h"
 #include "screen/windows.h"
 
@@ -57,12 +59,27 @@ void paint_cells(const std::array<std::uint8_t, cell_form_size>& bytes) {
   m.text_background(black);
 }
 
+bool same_name(text::Bytes a, text::Bytes b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// What the picture shows, line by line; a picture the game has no words for is named.
+void describe(text::Bytes name) {
+  bool described = false;
+  for (const PictureDescriptionLine& d : picture_description_lines()) {
+    if (!same_name(d.picture, name)) continue;
+    pc::machine().say(pc::TextKind::picture, d.line);
+    described = true;
+  }
+  if (!described) pc::machine().say(pc::TextKind::picture, name);
+}
+
 }  // namespace
 
 void show_picture(text::Bytes name) {
   mouse::mouse_hide();
   pc::Machine& m = pc::machine();
-  m.say(pc::TextKind::picture, name);
   const auto entry = m.files().find(name);
   auto reader = entry ? m.files().open(*entry) : std::nullopt;
   if (!reader) {
@@ -73,11 +90,13 @@ void show_picture(text::Bytes name) {
     std::array<std::uint8_t, image_form_size> bytes;
     if (!read_bytes(*reader, bytes)) return report_missing(name);
     paint_image(bytes);
+    describe(name);
     return;
   }
   std::array<std::uint8_t, cell_form_size> bytes;
   if (!read_bytes(*reader, bytes)) return report_missing(name);
   paint_cells(bytes);
+  describe(name);
   mouse::mouse_show();
   cursor_hide();
 }

@@ -62,6 +62,7 @@ void RoomTargetPublisher::publish(const Room& room, const state::GameState& stat
     std::copy_n(targets.begin(), count, into.begin());
     return count;
   });
+  machine.set_shortcuts(state::menu_bar_shortcuts());
   room_ = &room;
   version_ = machine.targets_version();
 }

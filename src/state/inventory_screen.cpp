@@ -1,6 +1,7 @@
 #include "state/inventory_screen.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "mouse/mouse.h"
@@ -49,6 +50,47 @@ int entry_count(const GameState& state) {
 
 const text::PString& entry(const GameState& state, int selection) { return state.slots[first_item_slot + selection]; }
 
+// The item shown, and where it stands in the list: "Whisky, 3 z 5".
+void say_entry(const GameState& state, int selection) {
+  const int count = entry_count(state);
+  if (count == 0) return pc::machine().say(pc::TextKind::label, "Taška je prázdná."_k);
+  text::PString line = entry(state, selection);
+  line.append(", ");
+  line.append(std::to_string(selection + 1));
+  line.append(" z ");
+  line.append(std::to_string(count));
+  pc::machine().say(pc::TextKind::label, line);
+}
+
+// The buttons by the words painted on them, said as the pointer comes onto one.
+struct Button {
+  const mouse::Rect& region;
+  text::Bytes name;
+};
+const std::array<Button, 6> buttons = {{
+    {previous_region, "Zpět"_k},
+    {next_region, "Dál"_k},
+    {look_area, "Prohlédnout si"_k},
+    {name_field, "Prohlédnout si"_k},
+    {take_region, "Vzít"_k},
+    {leave_region, "Odejít"_k},
+}};
+
+class ButtonNames {
+ public:
+  void follow(const mouse::MouseState& m) {
+    const Button* under = nullptr;
+    for (const Button& b : buttons)
+      if (b.region.contains(m)) under = &b;
+    if (under != last_ && under) pc::machine().say(pc::TextKind::label, under->name);
+    last_ = under;
+  }
+  void forget() { last_ = nullptr; }
+
+ private:
+  const Button* last_ = nullptr;
+};
+
 void draw(const GameState& state, int selection) {
   pc::Machine& m = pc::machine();
   mouse::mouse_hide();
@@ -57,7 +99,7 @@ void draw(const GameState& state, int selection) {
   m.text_background(screen::magenta);
   m.goto_xy(name_column, name_row);
   m.write(entry(state, selection));
-  m.say(pc::TextKind::label, entry(state, selection));
+  say_entry(state, selection);
   mouse::mouse_show();
 }
 
@@ -67,7 +109,7 @@ void redraw_name(const GameState& state, int selection) {
   m.write(name_blank);
   m.goto_xy(name_column, name_row);
   m.write(entry(state, selection));
-  m.say(pc::TextKind::label, entry(state, selection));
+  say_entry(state, selection);
   screen::park_cursor();
 }
 
@@ -82,6 +124,7 @@ bool look_at(const text::PString& item, mouse::MouseState& m) {
   if (picture.empty()) return false;
   mouse::mouse_hide();
   screen::show_picture(picture);
+  mouse::cue_click();
   do mouse::mouse_read(m);
   while (m.buttons == 0);
   mouse::mouse_show();
@@ -101,8 +144,10 @@ void inventory_screen(GameState& state) {
   state.held_item().clear();
   int selection = 0;
   mouse::MouseState m;
+  ButtonNames names;
   for (;;) {
     draw(state, selection);
+    names.forget();
     // With an empty list the selection stays at 0: nothing is shown, take gives nothing.
     const int count = entry_count(state);
     bool looked = false;
@@ -110,6 +155,7 @@ void inventory_screen(GameState& state) {
       pc::machine().set_targets(region_targets);
       mouse::mouse_read(m);
       screen::park_cursor();
+      names.follow(m);
       // Each test is on the latest reading: previous and next read on until the release,
       // so one press moves the selection once and triggers nothing after it.
       const auto pressed_in = [&m](const mouse::Rect& r) { return m.buttons == mouse::left_button && r.contains(m); };

@@ -71,6 +71,7 @@ void draw_item(const Item& item, bool highlighted) {
   write_at(item.screen_column, item.text);
   screen::park_cursor();
   mouse::mouse_show();
+  if (highlighted) pc::machine().say(pc::TextKind::label, item.text);
 }
 
 // Highlights the item while the pointer stays on it; a left press runs its screen.
@@ -150,6 +151,16 @@ bool run_quit(MouseState& m, std::int16_t& result) {
 }  // namespace
 
 std::span<const pc::Cell> menu_bar_targets() { return item_targets; }
+
+std::span<const pc::Shortcut> menu_bar_shortcuts() {
+  static constexpr std::array<pc::Shortcut, 4> shortcuts = {{
+      {'l', item_targets[0]},
+      {'s', item_targets[1]},
+      {'i', item_targets[2]},
+      {'k', item_targets[3]},
+  }};
+  return shortcuts;
+}
 
 void menu_bar(std::int16_t& result, GameState& state) {
   pc::Machine& machine = pc::machine();

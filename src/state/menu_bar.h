@@ -17,6 +17,9 @@ inline constexpr std::int16_t menu_own_screen = 2;  // load, save or the invento
 
 // A cell of each item (Load, Save, Inventář, Konec), where the pointer opens it.
 std::span<const pc::Cell> menu_bar_targets();
+// The letters that reach the bar's items from a room at once: L Load, S Save, I Inventář,
+// K Konec.
+std::span<const pc::Shortcut> menu_bar_shortcuts();
 
 // Draws the bar and runs it while the pointer stays on the bottom row; before returning,
 // waits until all buttons are up. Writes `result` only when something was chosen.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "mouse/mouse.h"
 #include "pc/machine.h"
@@ -19,6 +20,10 @@ constexpr int list_column = 28;
 // inside the window, so the listing never runs over the screen.
 constexpr std::size_t longest_listed_name = 27;
 
+// The pointer cells that choose: a position's row (7 for position 1) or the cancel entry's.
+constexpr int cancel_row = 17;
+bool in_list(const mouse::MouseState& m) { return m.column >= 25 && m.column <= 53 && m.row >= 7 && m.row <= cancel_row; }
+
 // An ordinary file of at least 4 bytes: the least a save can be.
 std::optional<pc::DirectoryEntry> occupied(int position) {
   auto entry = pc::machine().files().find(save_file_name(position));
@@ -26,15 +31,36 @@ std::optional<pc::DirectoryEntry> occupied(int position) {
   return std::nullopt;
 }
 
-void write_listed_name(const pc::DirectoryEntry& entry) {
-  auto file = pc::machine().files().open(entry);
-  if (!file) return;
+text::PString listed_name(const pc::DirectoryEntry& entry) {
   text::PString name;
+  auto file = pc::machine().files().open(entry);
+  if (!file) return name;
   for (std::uint8_t b = file->read_byte(); !file->at_end() && b != 0xFF && name.size() < longest_listed_name;
        b = file->read_byte())
     name.push_back(static_cast<char>(b));
-  pc::machine().write(name);
+  return name;
 }
+
+// What a row of the list says as the pointer comes onto it: "3: Konec hry", "4: volno",
+// or the cancel entry.
+class PositionNames {
+ public:
+  void list(int position, text::Bytes name) {
+    text::PString& line = lines_[position - 1];
+    line = std::to_string(position);
+    line.append(": ");
+    line.append(name.empty() ? text::Bytes("volno") : name);
+  }
+  void follow(const mouse::MouseState& m) {
+    const int row = in_list(m) ? m.row : 0;
+    if (row != 0 && row != last_row_) pc::machine().say(pc::TextKind::label, row == cancel_row ? "Zrušit"_k : lines_[row - 7].view());
+    last_row_ = row;
+  }
+
+ private:
+  std::array<text::PString, save_positions> lines_;
+  int last_row_ = 0;
+};
 
 // The dialog window with every position; returns the position chosen, or nothing for the
 // cancel entry. The window stays on the screen either way.
@@ -46,12 +72,13 @@ std::optional<int> choose_position(text::Bytes title) {
   m.goto_xy(list_column, 18);
   m.write("********* Zrušit ********"_k);
   m.text_background(screen::light_gray);
+  PositionNames names;
   for (int n = 1; n <= save_positions; ++n) {
     m.goto_xy(list_column, n + 7);
-    if (auto entry = occupied(n))
-      write_listed_name(*entry);
-    else
-      m.write(free_position);
+    const auto entry = occupied(n);
+    const text::PString name = entry ? listed_name(*entry) : text::PString();
+    m.write(entry ? text::Bytes(name) : free_position);
+    names.list(n, name);
   }
   mouse::mouse_show();
   screen::say_window(pc::TextKind::window, title, "");
@@ -60,9 +87,11 @@ std::optional<int> choose_position(text::Bytes title) {
   for (int n = 0; n <= save_positions; ++n) targets[n] = {list_column, n + 7};
   m.set_targets(targets);
   mouse::MouseState mouse;
-  do mouse::mouse_read(mouse);
-  while (mouse.buttons == 0 || mouse.column < 25 || mouse.column > 53 || mouse.row < 7 || mouse.row > 17);
-  if (mouse.row == 17) return std::nullopt;
+  do {
+    mouse::mouse_read(mouse);
+    names.follow(mouse);
+  } while (mouse.buttons == 0 || !in_list(mouse));
+  if (mouse.row == cancel_row) return std::nullopt;
   return mouse.row - 6;
 }
 
@@ -98,6 +127,18 @@ void report_failed_save(pc::WriteFailure why) {
   m.read_key();
 }
 
+// Nothing on the screen shows that a save went well: a player who does not see hears it.
+void report_saved(int position, text::Bytes name) {
+  text::PString line = "Hra uložena na pozici "_k;
+  line.append(std::to_string(position));
+  line.append(name.empty() ? " bez jména."_k : text::Bytes(" jako "));
+  if (!name.empty()) {
+    line.append(name);
+    line.append(".");
+  }
+  pc::machine().say(pc::TextKind::window, line);
+}
+
 void report_damaged_save() {
   screen::open_window(20, 10, 57, 12, " MESÁŽ "_k, screen::style_error);
   pc::machine().write_line("  Hele, tendle save je vadnej ...");
@@ -126,7 +167,7 @@ void save_game(const GameState& state) {
   auto file = m.files().create(save_file_name(*position), &why);
   if (file) {
     file->write(encode_save(name, state));
-    if (file->commit()) return;
+    if (file->commit()) return report_saved(*position, name);
     why = file->failure();
   }
   report_failed_save(why);

@@ -31,6 +31,15 @@ check "two hosts" 2 'exclude each other' -- "$vrbol" --window --replay "$work/ba
 check "bad mouse" 2 'present, fallback or none' -- "$vrbol" --replay "$work/bad.txt" --mouse maybe
 check "bad script line" 2 "^$work/bad.txt:2: " -- "$vrbol" --replay "$work/bad.txt" --dir "$work"
 check "missing script" 2 'cannot read the script .*none.txt: No such file' -- "$vrbol" --replay "$work/none.txt" --dir "$work"
+# Scripts that are no ordinary file, or too long, are refused at once, without reading them.
+truncate -s 65M "$work/huge.txt"
+check "script a directory" 2 "the script $work is not an ordinary file" -- timeout 10 "$vrbol" --replay "$work" --dir "$work"
+check "script a device" 2 'the script /dev/zero is not an ordinary file' -- timeout 10 "$vrbol" --replay /dev/zero --dir "$work"
+check "script too long" 2 "the script $work/huge.txt is longer than 64 MiB" -- timeout 10 "$vrbol" --replay "$work/huge.txt" --dir "$work"
+rm "$work/huge.txt"
+# A huge line is quoted by its first 80 characters.
+head -c 1000000 /dev/zero | tr '\0' x >"$work/long_line.txt"
+check "huge unknown command" 2 "^$work/long_line.txt:1: unknown command 'x{80}\.\.\.'$" -- "$vrbol" --replay "$work/long_line.txt" --dir "$work"
 check "missing game directory" 2 'no such directory' -- "$vrbol" --replay "$work/good.txt" --dir "$work/nowhere"
 check "game directory a file" 2 "not a directory: $work/good.txt" -- "$vrbol" --dir "$work/good.txt"
 check "play without a player's directory" 2 'with --dir DIR' -- env -i "$vrbol"
@@ -50,6 +59,9 @@ if "$vrbol" --help | grep -q -- '--window'; then
       "$vrbol" --window --scale "$scale" --dir "$work"
   done
   check "scale without the window" 2 'go with --window' -- "$vrbol" --scale 2 --dir "$work"
+fi
+if "$vrbol" --help | grep -q 'play in the terminal'; then
+  check "help says how to mend a terminal after kill -9" 0 'kill -9.*|typing reset and Enter' -- "$vrbol" --help
 fi
 check "version" 0 '^vrbol [0-9]+\.[0-9]+' -- "$vrbol" --version
 check "help names both directories" 0 'player.s directory.*' -- "$vrbol" --help

@@ -54,8 +54,10 @@ TEST(HelpScreen, AWindowOverTheGameInTheCzechFontWithoutPointerOrCursor) {
     }
   EXPECT_EQ(row_text(help, 0), std::string(80, 'g'));
   EXPECT_TRUE(shows(help, "vrbol: nápověda · help"));
-  EXPECT_TRUE(shows(help, "Hraje se myší."));
-  EXPECT_TRUE(shows(help, "Play with the mouse."));
+  EXPECT_TRUE(shows(help, "Najeď myší na věc"));
+  // The letters that reach the bar from a room, for a player without a mouse.
+  EXPECT_TRUE(shows(help, "Z místnosti rovnou: I Inventář, S Save, L Load, K Konec."));
+  EXPECT_TRUE(shows(help, "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."));
 }
 
 TEST(HelpScreen, EveryKeyOfTheHostAndTheSavesDirectoryShowWhole) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -96,6 +97,28 @@ TEST_F(Recorder, TheMarkKeyMarksAndNeverReachesTheGame) {
   EXPECT_TRUE(machine.got.empty());
   EXPECT_NE(out.str().find("# mark 1"), std::string::npos);
   EXPECT_EQ(commands(out.str()), (std::vector<std::string>{"wait 0.01", "screen mark1.screen"}));
+}
+
+// However much comes at once, what is held stays within a fixed buffer: moves in a row
+// come to the last, what finds the buffer full is left out and noted, and the machine is
+// given exactly what the script says.
+TEST_F(Recorder, AFloodIsHeldInAFixedBufferAndWhatIsLeftOutIsNoted) {
+  inner.next = [](pc::InputSink& s) {
+    for (int k = 0; k < 3; ++k) s.pointer_at_cell(k + 1, 1);
+    for (int k = 0; k < 5000; ++k) s.character_typed(U'a', 0);
+  };
+  recorder.poll(machine);
+  const std::vector<std::string> written = commands(out.str());
+  ASSERT_GE(written.size(), 2u);
+  EXPECT_EQ(written[1], "move 3 1");
+  const auto typed = std::count(written.begin(), written.end(), "key a");
+  EXPECT_EQ(typed, 4095);
+  EXPECT_EQ(machine.got.size(), static_cast<std::size_t>(typed) + 1);
+  EXPECT_NE(out.str().find("# 905 inputs left out"), std::string::npos);
+  // The next poll holds again from empty.
+  inner.next = [](pc::InputSink& s) { s.character_typed(U'b', 0); };
+  recorder.poll(machine);
+  EXPECT_EQ(commands(out.str()).back(), "key b");
 }
 
 }  // namespace

@@ -3,8 +3,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "picture/source.h"
+#include "screen/picture_descriptions.h"
+#include "text/codepage.h"
 
 namespace {
 
@@ -40,6 +47,25 @@ TEST(BuiltPictures, EveryPictureTheGameOpensIsThereInAValidForm) {
     EXPECT_TRUE(size == 4000 || size == 6000) << name << " has " << size << " bytes";
   }
   EXPECT_EQ(missing, "") << "not built";
+}
+
+// The game says what a picture shows from the table the build makes of the sources: it
+// must hold each source's description lines as the picture tool reads them, in order.
+TEST(BuiltPictures, TheGameSaysEveryPicturesDescriptionAsItsSourceHasIt) {
+  std::map<std::string, std::vector<std::string>> said;
+  for (const auto& d : screen::picture_description_lines())
+    said[lower(std::string(d.picture))].push_back(text::kamenicky_to_utf8(d.line));
+  std::map<std::string, std::vector<std::string>> written;
+  for (const auto& entry : fs::directory_iterator(VRBOL_PICTURE_SOURCE_DIR)) {
+    if (entry.path().extension() != ".pic") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const picture::Picture p = picture::parse_source(text.str());
+    written[lower(p.name)] = p.descriptions;
+  }
+  EXPECT_EQ(said, written);
+  for (const char* name : game_pictures) EXPECT_FALSE(said[lower(name)].empty()) << name << " is not described";
 }
 
 }  // namespace

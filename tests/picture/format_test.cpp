@@ -19,6 +19,7 @@ Picture every_value() {
   Picture p;
   p.name = "every.obr";
   p.comments = {"Every byte and colour.", "A second comment."};
+  p.descriptions = {"Každý bajt a barva.", "Druhý řádek popisu."};
   for (int k = 0; k < picture::cell_count; ++k)
     p.cells[k] = {static_cast<std::uint8_t>(k % 256), static_cast<std::uint8_t>(k * 7 % 16),
                   static_cast<std::uint8_t>(k / 3 % 8), k % 5 == 0};
@@ -62,11 +63,13 @@ TEST(PictureSource, KeepsTheHeaderAndTellsLookalikeBytesApart) {
   EXPECT_EQ(lines[0], "vrbol picture");
   EXPECT_EQ(lines[1], "name: every.obr");
   EXPECT_EQ(lines[4], "comment: A second comment.");
-  EXPECT_TRUE(lines[6].starts_with("\u2400\u2415\u00a7 \u00a0\u2588")) << lines[6];
+  EXPECT_EQ(lines[6], "description: Druhý řádek popisu.");
+  EXPECT_TRUE(lines[8].starts_with("\u2400\u2415\u00a7 \u00a0\u2588")) << lines[8];
 
   const Picture back = picture::parse_source(text);
   EXPECT_EQ(back.name, "every.obr");
   EXPECT_EQ(back.comments, p.comments);
+  EXPECT_EQ(back.descriptions, p.descriptions);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(back.cells[i].glyph, lookalikes[i]) << i;
 }
 
@@ -104,6 +107,7 @@ TEST(PictureSource, ReportsTheLineOfEveryFault) {
       {"no form", 3, std::nullopt, 3, "no form:"},
       {"an unknown key", 2, "colour: red", 2, "expected name:"},
       {"a second name", 3, "name: y.obr", 3, "second name"},
+      {"an empty description", 2, "description:  ", 2, "description line is empty"},
       {"an empty glyph row", 7, "", 7, "this one has 0"},
       {"a glyph outside the code page", 7, std::string(79, ' ') + "\u20ac", 7, "glyph 80 (U+20AC)"},
       {"a missing glyph row", 29, std::nullopt, 29, "has 11"},

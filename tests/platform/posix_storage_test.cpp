@@ -1,7 +1,10 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdarg>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -9,20 +12,45 @@
 #include "pc/dos_files.h"
 #include "platform/posix/posix_storage.h"
 
-// Every fsync of a directory, with what its file `watched` held at that moment.
+// Every fsync of a directory, with what its file `watched` held at that moment; and the one
+// call of a commit that is made to fail.
 namespace {
 std::filesystem::path watched;
 std::vector<std::string> synced_directory_saw;
+enum class Fault { none, file_sync, rename, directory_open, directory_sync };
+Fault fault = Fault::none;
+
+int failed_with(int error_number) {
+  errno = error_number;
+  return -1;
+}
 }  // namespace
 
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && !watched.empty()) {
+  const bool directory = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  if (directory && !watched.empty()) {
     std::ifstream in(watched, std::ios::binary);
     synced_directory_saw.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
+  if (fault == (directory ? Fault::directory_sync : Fault::file_sync)) return failed_with(EIO);
   return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+  static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+  return fault == Fault::rename ? failed_with(EXDEV) : real(from, to);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+  static const auto real = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open"));
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
+  if (fault == Fault::directory_open && (flags & O_DIRECTORY)) return failed_with(EMFILE);
+  return real(path, flags, mode);
 }
 
 namespace {
@@ -133,6 +161,43 @@ TEST_F(PosixStorageTest, TheRenameIsSyncedToDisk) {
   EXPECT_EQ(synced_directory_saw, std::vector<std::string>{"new"});  // synced after the rename
 }
 
+// A failure before the rename keeps the old save and says why; once the rename has put the
+// new one in place it is saved, and a directory that cannot be synced is only noted.
+TEST_F(PosixStorageTest, EachFailingCallOfACommitIsReportedAsWhatItLeaves) {
+  struct Case {
+    const char* what;
+    Fault fault;
+    bool saved;
+    const char* left;
+    pc::WriteFailure failure;
+  };
+  const Case cases[] = {
+      {"the file's sync fails", Fault::file_sync, false, "old", pc::WriteFailure::other},
+      {"the rename fails", Fault::rename, false, "old", pc::WriteFailure::other},
+      {"the directory cannot be opened", Fault::directory_open, true, "new", pc::WriteFailure::none},
+      {"the directory's sync fails", Fault::directory_sync, true, "new", pc::WriteFailure::none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(own / "vrbol1.sav", "old");
+    pc::DosFiles files = files_in({own});
+    auto writer = files.create("vrbol1.sav");
+    ASSERT_TRUE(writer);
+    writer->write("new");
+    testing::internal::CaptureStderr();
+    fault = c.fault;
+    const bool saved = writer->commit();
+    fault = Fault::none;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(writer->failure(), c.failure);
+    std::ifstream in(own / "vrbol1.sav", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.left);
+    EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);  // no leftovers
+    EXPECT_EQ(said.find("could not be synced") != std::string::npos, c.saved) << said;
+  }
+}
+
 mode_t mode_of(const fs::path& p) {
   struct stat st {};
   ::stat(p.c_str(), &st);
@@ -199,17 +264,22 @@ TEST_F(PosixStorageTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
 }  // namespace
 
 // Where the platform stores committed files elsewhere (a browser), a commit is done only
-// when that step is, and a failed one is a failed commit; the store runs after the rename.
+// when that step is, and a failed one is a failed commit that leaves the old file as it
+// was; the store is given the finished file and the name it is to replace.
 TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
   static fs::path target;
-  static bool renamed_when_stored, result;
+  static std::string stored, target_when_stored;
+  static bool result;
   target = own / "vrbol1.sav";
   for (const bool stores : {true, false}) {
     SCOPED_TRACE(stores);
-    renamed_when_stored = false;
+    put(target, "old");
+    stored.clear();
     result = stores;
-    platform::set_commit_store([] {
-      renamed_when_stored = fs::exists(target);
+    platform::set_commit_store([](const char* written, const char* to) {
+      std::ifstream in(written, std::ios::binary);
+      stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      target_when_stored = to;
       return result;
     });
     pc::DosFiles files = files_in({own});
@@ -217,9 +287,12 @@ TEST_F(PosixStorageTest, ACommitWaitsForThePlatformsStoreAndFailsWithIt) {
     ASSERT_TRUE(writer);
     writer->write("new");
     EXPECT_EQ(writer->commit(), stores);
-    EXPECT_EQ(writer->failure(), stores ? pc::WriteFailure::none : pc::WriteFailure::other);
-    EXPECT_TRUE(renamed_when_stored);
     platform::set_commit_store(nullptr);
-    fs::remove(target);
+    EXPECT_EQ(writer->failure(), stores ? pc::WriteFailure::none : pc::WriteFailure::other);
+    EXPECT_EQ(stored, "new");
+    EXPECT_EQ(target_when_stored, target.string());
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), stores ? "new" : "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);  // no leftovers
   }
 }

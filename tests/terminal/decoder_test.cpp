@@ -49,6 +49,9 @@ TEST(TerminalDecoder, KeysAndMouseReportsInBothForms) {
        "key 0\nkey 59\nkey 0\nkey 84\nkey 0\nkey 63\nkey 0\nkey 71\nkey 0\nkey 79\n"},
       {"linux", "\x1b[[A\x1b\t", "key 0\nkey 59\nkey 0\nkey 15\n"},
       {"xterm-256color", "\x1bOM\x7f\x1b[Z", "key 13\nkey 8\nkey 0\nkey 15\n"},
+      // The keypad in application mode: its digits and signs are characters.
+      {"xterm-256color", "\x1bOq\x1bOr\x1bOy\x1bOp\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOl",
+       "key 49\nkey 50\nkey 57\nkey 48\nkey 43\nkey 45\nkey 42\nkey 47\nkey 46\nkey 44\n"},
       // Shift with the arrows, from terminfo and in the common form.
       {"xterm-256color", "\x1b[1;2A\x1b[1;2B\x1b[1;2D\x1b[1;2C", "key 0\nkey 72\nkey 0\nkey 80\nkey 0\nkey 75\nkey 0\nkey 77\n"},
       {"screen", "\x1b[1;2C", "key 0\nkey 77\n"},
@@ -87,6 +90,11 @@ TEST(TerminalDecoder, MalformedInputIsDropped) {
       {"xterm-256color", "\x1b[<0" + repeated(";8", 32) + "Ma", "key 97\n"},
       {"xterm-256color", "\x1b[<0" + repeated(";8", 32), ""},
       {"xterm-r6", "\x1b[<0" + repeated(";8", 32) + "Ma", "key 97\n"},
+      // Longer than any sequence: dropped whole, its end as well, however far off.
+      {"xterm-256color", "\x1b[" + repeated("1;", 199) + "Ma", "key 97\n"},
+      {"xterm-256color", "\x1b[<0" + repeated(";8", 2000) + "Mb", "key 98\n"},
+      {"xterm-256color", "\x1b[" + repeated("9", 300) + " qc", "key 99\n"},
+      {"xterm-256color", "\x1b[" + repeated("9", 300) + "\r", "key 13\n"},
       // Cut short: the reading ends rather than waiting for the rest.
       {"xterm-256color", "\x1b[<0;1", ""},
       {"xterm-256color", "\x1b[M ", ""},

@@ -118,6 +118,19 @@ wait_until test -s "$game_dir/vrbol3.sav"
   fail "the save name is not Žák in the game's code page"
 wait_until row_starts 1 "ULICE čŘ"
 
+# A name typed on the keypad, which the game has in application mode: digits and signs.
+[[ "$(flag keypad_flag)" == 1 ]] || fail "the keypad is not in application mode"
+click 8 24
+wait_until screen_has "********* Zrušit ********"
+click 30 10  # the fourth position
+wait_until screen_has " Nové Jméno "
+keys KP1 KP9 KP0 KP+ KP- KP* KP/ KP.
+wait_until eval 'line=$(row 11); [[ "${line:31:9}" == "190+-*/. " ]]'
+keys KPEnter
+wait_until test -s "$game_dir/vrbol4.sav"
+[[ "$(head -c 9 "$game_dir/vrbol4.sav")" == "190+-*/.$(printf '\xff')" ]] || fail "the keypad's name is not in the save"
+wait_until row_starts 1 "ULICE čŘ"
+
 # A resize to 79x24 pauses behind a message; back, it goes on where it was.
 before=$(screen)
 t resize-window -t test -x 79 -y 24
@@ -151,6 +164,22 @@ expect_terminal_restored
 start_game
 keys C-c
 expect_terminal_restored
+
+# They do so too while the terminal's output is stopped (Ctrl-S) and the game is held in a
+# write to it: the output is started again and the terminal restored.
+program_gone() { [[ ! -e /proc/$1 ]]; }
+for signal in TERM INT HUP; do
+  start_game
+  keys Escape
+  wait_until row_starts 1 "ULICE čŘ"
+  keys C-s
+  for column in 70 72 74 10 72; do move "$column" 13; done  # labels the game writes, and waits on
+  sleep 0.3
+  pid=$(program_pid)
+  kill -"$signal" "$pid"
+  wait_until program_gone "$pid"
+  expect_terminal_restored
+done
 
 # F12: a screenshot into the player's pictures, numbered, and said once the game is over.
 pictures=$scratch/home/Pictures

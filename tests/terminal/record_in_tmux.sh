@@ -60,6 +60,19 @@ into_the_school() {
 
 start_session
 
+# A huge file of a save's name is not read to make the recording's head.
+fresh_directory "$scratch/game"
+truncate -s 4G "$scratch/game/vrbol9.sav"
+keys "clear" Enter
+wait_until row_starts 1 "$prompt"
+launch "$vrbol" --dir "$scratch/game" --record "$scratch/huge.txt"
+wait_until grep -q '^move 0 0' "$scratch/huge.txt"
+keys C-c
+expect_terminal_restored
+grep -qx '# save at the start: vrbol9.sav, 4294967296 bytes, longer than any save the game writes' "$scratch/huge.txt" ||
+  fail "the huge save's note: $(grep vrbol9 "$scratch/huge.txt")"
+rm "$scratch/game/vrbol9.sav"
+
 # Played, saved and marked; then quit from the menu.
 record "$scratch/session.txt"
 into_the_school

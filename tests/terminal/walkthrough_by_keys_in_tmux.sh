@@ -24,49 +24,7 @@ cp "$pictures"/* "$game_dir"/
 # The arrows and Enter of the replay script, by their names for tmux.
 declare -A tmux_key=([UP]=Up [DOWN]=Down [LEFT]=Left [RIGHT]=Right [ENTER]=Enter [TAB]=Tab [ESC]=Escape)
 
-pid=""
-# Each file of /proc is read in one go: read a byte at a time, it is made anew for each
-# byte and its lines slide while the program runs.
-switches() {
-  local status
-  status=$(< "/proc/$pid/status") || return 0
-  status=${status#*voluntary_ctxt_switches:}
-  echo $((${status%%$'\n'*}))
-}
-# Blocked in poll with a timeout of -1 (as an int, as the kernel may show it), or in ppoll
-# with none.
-waits_for_input() {
-  local call nr fds count timeout rest
-  call=$(< "/proc/$pid/syscall") 2>/dev/null || return 1
-  read -r nr fds count timeout rest <<< "$call"
-  [[ ("$nr" == 7 && ("$timeout" == 0xffffffff || "$timeout" == 0xffffffffffffffff)) || ("$nr" == 271 && "$timeout" == 0x0) ]]
-}
-# Has blocked again since `before` switches, and waits for input.
-settled_since() {
-  local before=$1
-  local now
-  now=$(switches)
-  [[ -n "$now" ]] || fail "the game has ended"
-  ((now > before)) && waits_for_input
-}
-wait_for_game() {
-  for _ in $(seq 2000); do
-    waits_for_input && return 0
-    sleep 0.005
-  done
-  fail "the game never waited for input"
-}
-# Sends one key (or text, with -l) and waits until the game has taken it and waits again.
-send() {
-  local before
-  before=$(switches)
-  keys "$@"
-  for _ in $(seq 2000); do
-    settled_since "$before" && return 0
-    sleep 0.002
-  done
-  fail "the game did not take: $*"
-}
+source "$(dirname "$0")/game_waits.sh"
 
 start_session
 launch "$vrbol" --dir "$game_dir"

@@ -4,11 +4,10 @@
 // loaded into the same room; a save uploaded survives the reload too.
 //   node browser_test.js SITE NATIVE-BUILD   (CHROMIUM names the browser)
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { serve, launch, gameScreen, checker } = require('./harness');
 
 const [site, native] = process.argv.slice(2).map((p) => path.resolve(p));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'vrbol-web-'));
@@ -18,64 +17,56 @@ const uploaded = path.join(__dirname, '..', 'replay', 'shop_salesman', 'files', 
 execFileSync(path.join(native, 'vrbol'), ['--replay', path.join(__dirname, 'shop_front.txt'), '--dir', path.join(native, 'pictures')],
              { cwd: work });
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png' };
-const server = http.createServer((request, response) => {
-  const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
-  const file = name === '/reference.png' ? path.join(work, 'shop_front.png') : path.join(site, path.normalize(name));
-  fs.readFile(file, (error, bytes) => {
-    if (error) { response.writeHead(404); return response.end(); }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(bytes);
-  });
-});
+const { check, finish } = checker();
 
-let failures = 0;
-const check = (ok, what) => {
-  console.log(`${ok ? 'ok  ' : 'FAIL'}  browser: ${what}`);
-  if (!ok) failures++;
-};
+// What a test does with one tab: reading the game's screen, the mouse and the keyboard.
+async function controls(page) {
+  await page.setViewport({ width: 1024, height: 820 });
+  const cdp = await page.createCDPSession();
+  const { screen, until, cell } = gameScreen(page);
+  const move = async (column, row) => page.mouse.move(...(await cell(column, row)));
+  const click = async (column, row, button = 'left') => {
+    await move(column, row);
+    await page.mouse.click(...(await cell(column, row)), { button, delay: 40 });
+  };
+  // Keys as a Czech layout sends them: the letter as the key, whatever key it sits on.
+  const type = async (text) => {
+    for (const c of text) {
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: c, text: c, code: 'Digit3' });
+      await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: c, code: 'Digit3' });
+    }
+  };
+  const street = async () => {
+    await until('the intro', (s) => s.trim().length > 0);
+    await click(40, 12, 'right');
+    await until('the street', (s) => (s.split('\n')[24] || '').includes('Load  Save'));
+  };
+  // Saves at position n (1 to 10) under `name`, from a room's menu bar.
+  const save = async (n, name, done = (s) => !s.includes('SAVE')) => {
+    await page.bringToFront();
+    await click(8, 24);
+    await until('the save list', (s) => s.includes('SAVE'));
+    await click(30, n + 6);
+    await until('the name prompt', (s) => s.includes('Nové Jméno'));
+    await type(name);
+    await page.keyboard.press('Enter');
+    await until(`the save of ${name}`, done);
+  };
+  const loadList = async () => {
+    await page.bringToFront();
+    await click(2, 24);
+    await until('the load list', (s) => s.includes('Zrušit'));
+    return (await screen()).split('\n');
+  };
+  return { page, screen, until, move, click, type, street, save, loadList };
+}
 
 async function main() {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: path.join(work, 'profile'),
-    args: ['--no-sandbox', '--disable-gpu'],
-  });
+  const { server, url } = await serve(site, { '/reference.png': path.join(work, 'shop_front.png') });
+  const browser = await launch(path.join(work, 'profile'));
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 820 });
-    const cdp = await page.createCDPSession();
-    const screen = () => page.evaluate(() => (window.vrbol && window.vrbol.screenText) || '');
-    const statusLine = async () => (await screen()).split('\n')[24] || '';
-    const until = async (what, test, ms = 10000) => {
-      for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 50)))
-        if (test(await screen())) return true;
-      throw new Error(`timed out waiting for ${what}; the screen:\n${await screen()}`);
-    };
-    const cell = async (column, row) => {
-      const box = await (await page.$('#game')).boundingBox();
-      return [box.x + (column + 0.5) * box.width / 80, box.y + (row + 0.5) * box.height / 25];
-    };
-    const move = async (column, row) => page.mouse.move(...(await cell(column, row)));
-    const click = async (column, row, button = 'left') => {
-      await move(column, row);
-      await page.mouse.click(...(await cell(column, row)), { button, delay: 40 });
-    };
-    // Keys as a Czech layout sends them: the letter as the key, whatever key it sits on.
-    const type = async (text) => {
-      for (const c of text) {
-        await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: c, text: c, code: 'Digit3' });
-        await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: c, code: 'Digit3' });
-      }
-    };
-    const street = async () => {
-      await until('the intro', (s) => s.trim().length > 0);
-      await click(40, 12, 'right');
-      await until('the street', (s) => (s.split('\n')[24] || '').includes('Load  Save'));
-    };
+    const { screen, until, move, click, type, street } = await controls(page);
 
     await page.goto(url);
     await street();
@@ -89,8 +80,9 @@ async function main() {
     await move(35, 18);
     await until('the shop front', (s) => s.split('\n')[24].includes('Do DuOSu'));
     check(true, 'the street\'s right edge leads to the shop front');
-    await new Promise((r) => setTimeout(r, 200));
-    const differing = await page.evaluate(async () => {
+    // "-50%" on the shop front blinks: the canvas matches the picture in one of the two
+    // phases, so it is compared until it does, for a few blinks at most.
+    const compare = () => page.evaluate(async () => {
       const reference = new Image();
       reference.src = '/reference.png';
       await reference.decode();
@@ -111,6 +103,11 @@ async function main() {
         }
       return count;
     });
+    let differing = await compare();
+    for (let tries = 0; differing !== 0 && tries < 20; tries++) {
+      await new Promise((r) => setTimeout(r, 100));
+      differing = Math.min(differing, await compare());
+    }
     check(differing === 0, `the canvas shows the headless host's picture pixel for pixel (${differing} differ)`);
     if (process.env.VRBOL_SCREENSHOT) await page.screenshot({ path: process.env.VRBOL_SCREENSHOT });
 
@@ -142,6 +139,42 @@ async function main() {
     await move(35, 18);
     await until('the loaded shop front', (s) => s.split('\n')[24].includes('Do DuOSu'));
     check(true, 'after a reload the save loads into the shop front');
+
+    // Two tabs of one profile, saving in turn: every save of either is kept, and each tab
+    // sees the other's at once.
+    const other = await browser.newPage();
+    const tabs = [await controls(page), await controls(other)];
+    await other.goto(url);
+    await tabs[1].street();
+    const names = { 3: 'Prvni', 4: 'Druha', 5: 'Treti' };
+    await tabs[0].save(3, names[3]);
+    await tabs[1].save(4, names[4]);
+    await tabs[0].save(5, names[5]);
+    const listed = async (tab) => tab.page.evaluate(() => window.vrbol.FS.readdir('/data/vrbol').filter((n) => /^vrbol\d+\.sav$/.test(n)).sort());
+    const everySave = ['vrbol1.sav', 'vrbol2.sav', 'vrbol3.sav', 'vrbol4.sav', 'vrbol5.sav'];
+    for (const [k, tab] of tabs.entries())
+      check(JSON.stringify(await listed(tab)) === JSON.stringify(everySave), `tab ${k + 1} has every tab's saves without a reload`);
+    await other.reload();
+    await tabs[1].street();
+    const loadList = await tabs[1].loadList();
+    check([3, 4, 5].every((n) => loadList[n + 6].includes(names[n])) && loadList[7].includes('Šťáva'),
+          'after a reload the Load list has the saves of both tabs');
+
+    // A save whose storing fails leaves the folder as it was: the old save stays listed.
+    await tabs[1].click(30, 17);  // cancels the Load list
+    await tabs[1].until('the room again', (s) => !s.includes('Zrušit'));
+    const before = await tabs[1].page.evaluate(() => Array.from(window.vrbol.FS.readFile('/data/vrbol/vrbol3.sav')));
+    await tabs[1].page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('no room left', 'QuotaExceededError'); };
+    });
+    await tabs[1].save(3, 'Ztracena', (s) => s.includes('Hra nebyla'));
+    check(true, 'a save the browser cannot store is reported not saved');
+    const after = await tabs[1].page.evaluate(() => ({
+      bytes: Array.from(window.vrbol.FS.readFile('/data/vrbol/vrbol3.sav')),
+      names: window.vrbol.FS.readdir('/data/vrbol').sort(),
+    }));
+    check(JSON.stringify(after.bytes) === JSON.stringify(before) && !after.names.some((n) => /^\.[^.]/.test(n)),
+          'a save that could not be stored leaves the old one in place and nothing else');
   } finally {
     await browser.close();
     server.close();
@@ -149,7 +182,4 @@ async function main() {
   }
 }
 
-main().then(() => process.exit(failures ? 1 : 0), (error) => {
-  console.log(`FAIL  browser: ${error.message}`);
-  process.exit(1);
-});
+finish(main());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web build's tests: every replay case under node on the page's own vrbol.js, then the
-# page in headless Chromium (browser_test.js).
+# page in headless Chromium: with a mouse and a keyboard (browser_test.js), as a phone
+# plays it (phone_test.js), and the whole game by touch (touch_walkthrough.js).
 #   tests/web/run.sh NATIVE-BUILD WEB-BUILD
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,5 +38,9 @@ if [ ! -d "$here/node_modules/puppeteer-core" ]; then
   echo "FAIL  puppeteer-core is not installed in tests/web (scripts/install-deps web installs it)"
   exit 1
 fi
+# The walkthrough by touch takes a minute or more, so it runs beside the others.
+CHROMIUM=$chromium node "$here/touch_walkthrough.js" "$web/site" & walkthrough=$!
 CHROMIUM=$chromium node "$here/browser_test.js" "$web/site" "$native" || failed=1
+CHROMIUM=$chromium node "$here/phone_test.js" "$web/site" || failed=1
+wait $walkthrough || failed=1
 exit $failed

@@ -44,6 +44,9 @@ struct Picture {
   std::string name;  // the picture file's name, e.g. "budova4.obr"
   Form form = Form::image;
   std::vector<std::string> comments;
+  // What the picture shows, in the game's language, one line to be said after another:
+  // for players who hear the game instead of seeing it.
+  std::vector<std::string> descriptions;
   std::array<Cell, cell_count> cells{};
 
   Cell& at(int column, int row) { return cells[row * columns + column]; }  // 0-based

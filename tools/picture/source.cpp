@@ -59,6 +59,9 @@ void read_header(Reader& in, Picture& p) {
     const std::string_view value = keyed ? trim(line.substr(colon + 1)) : "";
     if (key == "comment") {
       p.comments.emplace_back(value);
+    } else if (key == "description") {
+      if (value.empty()) throw SourceError(n, "the description line is empty");
+      p.descriptions.emplace_back(value);
     } else if (key == "name") {
       if (has_name) throw SourceError(n, "a second name: line");
       if (value.empty()) throw SourceError(n, "the name is empty");
@@ -71,7 +74,7 @@ void read_header(Reader& in, Picture& p) {
       p.form = *form;
       has_form = true;
     } else {
-      throw SourceError(n, "expected name:, form:, comment: or glyphs:, found \"" + std::string(line) + "\"");
+      throw SourceError(n, "expected name:, form:, comment:, description: or glyphs:, found \"" + std::string(line) + "\"");
     }
   }
   if (!has_name) throw SourceError(in.line_number(), "no name: line before glyphs:");
@@ -163,6 +166,7 @@ std::string write_source(const Picture& p) {
   out.append(source_signature).append("\nname: ").append(p.name);
   out.append("\nform: ").append(form_name(p.form)).append("\n");
   for (const std::string& c : p.comments) out.append("comment: ").append(c).append("\n");
+  for (const std::string& d : p.descriptions) out.append("description: ").append(d).append("\n");
 
   auto layer = [&](std::string_view title, auto show) {
     out.append(title).append("\n");

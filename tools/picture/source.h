@@ -4,6 +4,7 @@
 //   name: budova4.obr
 //   form: image
 //   comment: ...            (any number; lines starting with '#' are comments too)
+//   description: ...        (any number: what the picture shows, said line by line)
 //   glyphs:                 25 rows of 80 glyphs of the code page
 //   foreground:             25 rows of 80 hex digits 0-F
 //   background:             25 rows of 80 digits 0-7

@@ -44,7 +44,7 @@ class BrowserHost final : public pc::Host {
     // Emscripten starts with a umask that masks every permission, so saves would be made
     // unreadable; a browser has no login to set the usual one.
     ::umask(022);
-    platform::set_commit_store(browser::store_files);
+    platform::set_commit_store(browser::store_file);
   }
   ~BrowserHost() override { platform::set_commit_store(nullptr); }
 

@@ -25,8 +25,8 @@ EM_JS(void, put_picture, (const std::uint32_t* rgba, const int* rects, int count
 EM_JS(void, start_tone, (int hz), { Module.vrbol.tone(hz); });
 EM_JS(void, stop_tone, (), { Module.vrbol.tone(0); });
 
-EM_ASYNC_JS(int, store_in_browser, (), {
-  return await Module.vrbol.store();
+EM_ASYNC_JS(int, store_in_browser, (const char* written, const char* target), {
+  return await Module.vrbol.store(UTF8ToString(written), UTF8ToString(target));
 });
 
 EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
@@ -46,7 +46,7 @@ void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, con
 }
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
-bool store_files() { return store_in_browser() != 0; }
+bool store_file(const char* written, const char* target) { return store_in_browser(written, target) != 0; }
 void game_ended() { say_ended(); }
 
 }  // namespace hosts::browser

@@ -30,8 +30,9 @@ void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, con
 void tone(int hz);
 void silence();
 
-// Stores the player's directory in IndexedDB; true once the browser says it is stored.
-bool store_files();
+// Stores the file at `written` in IndexedDB under the path `target`, leaving what other
+// tabs stored alone, and tells them; true once the browser says it is stored.
+bool store_file(const char* written, const char* target);
 
 // The game has ended; the page says so.
 void game_ended();

@@ -2,7 +2,9 @@
 // clock, with the trace and the final screen written where the options say.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/screen_file.h"
@@ -48,11 +50,36 @@ std::ofstream open_output(const std::string& file) {
   return out;
 }
 
+// A script is an ordinary file of bounded size: a directory, a device or a pipe is refused
+// before anything is read, and so is a longer file (or one that grows past the bound while
+// it is read). An hour of play records to a few megabytes.
+std::istringstream read_script(const std::string& file) {
+  constexpr std::uintmax_t longest_script = 64 << 20;
+  const std::filesystem::path path = platform::utf8_path(file);
+  const auto too_long = [&] {
+    return UsageError{"the script " + file + " is longer than " + std::to_string(longest_script >> 20) + " MiB"};
+  };
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) throw UsageError{"cannot read the script " + file + ": " + error.message()};
+  if (!std::filesystem::is_regular_file(status)) throw UsageError{"the script " + file + " is not an ordinary file"};
+  if (std::filesystem::file_size(path, error) > longest_script && !error) throw too_long();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
+  std::string text;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > longest_script) throw too_long();
+  }
+  if (in.bad()) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
+  return std::istringstream(std::move(text));
+}
+
 std::unique_ptr<pc::Host> make_scripted_run(const HostArguments& arguments) {
   const std::optional<pc::PointingDevice> mouse = mouse_option(arguments);
   const std::string& file = arguments.flag_value;
-  std::ifstream in(platform::utf8_path(file));
-  if (!in) throw UsageError{"cannot read the script " + file + ": " + std::strerror(errno)};
+  std::istringstream in = read_script(file);
   ReplayScript script;
   try {
     script = parse_replay_script(in);

@@ -12,6 +12,18 @@ namespace {
 
 constexpr std::int64_t us_per_ms = 1000;
 
+// A word of the script as an error quotes it: its first 80 characters at most, so that a
+// huge line does not fill the terminal.
+std::string quoted(const std::string& word) {
+  constexpr std::size_t most_characters = 80;
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < word.size() && characters < most_characters; ++characters) {
+    ++end;
+    while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;  // a UTF-8 character whole
+  }
+  return "'" + word.substr(0, end) + (end < word.size() ? "...'" : "'");
+}
+
 struct Parser {
   ReplayScript script;
   std::int64_t step_us = 50 * us_per_ms;
@@ -44,7 +56,7 @@ struct Parser {
     const int value = number(word, ok);
     if (!ok || value < lowest || value > highest)
       fail(std::string(what) + " must be a whole number from " + std::to_string(lowest) + " to " +
-           std::to_string(highest) + ", not '" + word + "'");
+           std::to_string(highest) + ", not " + quoted(word));
     return value;
   }
 
@@ -62,8 +74,8 @@ struct Parser {
       us = us * 10 + (digit - '0');
     }
     if (!ok || ms < 0 || ms > 86'400'000)
-      fail(std::string(what) + " must be milliseconds from 0 to 86400000, to at most three decimals, not '" + word +
-           "'");
+      fail(std::string(what) + " must be milliseconds from 0 to 86400000, to at most three decimals, not " +
+           quoted(word));
     return ms * us_per_ms + us;
   }
 
@@ -76,7 +88,7 @@ struct Parser {
     if (w == "both") return 3;
     if (w == "middle") return 4;
     if (w.size() == 1 && w[0] >= '1' && w[0] <= '7') return static_cast<std::uint16_t>(w[0] - '0');
-    fail("unknown button '" + w + "' (left, right, both, middle, or the driver's word 1 to 7)");
+    fail("unknown button " + quoted(w) + " (left, right, both, middle, or the driver's word 1 to 7)");
   }
 
   void add_character(char32_t c, unsigned modifiers = 0) {
@@ -108,7 +120,7 @@ struct Parser {
     }
     std::size_t i = 0;
     const char32_t c = text::decode_utf8(word, i);
-    if (i != word.size()) fail("unknown key '" + word + "'");
+    if (i != word.size()) fail("unknown key " + quoted(word));
     add_character(c, modifiers);
   }
 
@@ -126,7 +138,7 @@ struct Parser {
       if (ok) micro = number(fraction + std::string(6 - fraction.size(), '0'), ok);
     }
     if (!ok || hours > 23 || minutes > 59 || seconds > 59)
-      fail("time must be HH:MM:SS or HH:MM:SS.UUUUUU, not '" + word + "'");
+      fail("time must be HH:MM:SS or HH:MM:SS.UUUUUU, not " + quoted(word));
     script.start_time_of_day_us = ((hours * 60LL + minutes) * 60 + seconds) * 1'000'000 + micro;
   }
 
@@ -135,7 +147,7 @@ struct Parser {
     if (word == "present") script.pointing_device = pc::PointingDevice::driver;
     else if (word == "fallback") script.pointing_device = pc::PointingDevice::needs_driver;
     else if (word == "none") script.pointing_device = pc::PointingDevice::none;
-    else fail("mouse takes present, fallback or none, not '" + word + "'");
+    else fail("mouse takes present, fallback or none, not " + quoted(word));
   }
 
   void add_typed(const std::string& rest) {
@@ -210,7 +222,7 @@ struct Parser {
       expect(2);
       add(ScriptCommand::Kind::screen).file = words[1];
     } else {
-      fail("unknown command '" + command + "'");
+      fail("unknown command " + quoted(command));
     }
   }
 };

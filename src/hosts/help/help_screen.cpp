@@ -26,14 +26,13 @@ struct Line {
 };
 
 constexpr text::Bytes how_to_play[] = {
-    "Hraje se myší. Najeď ukazatelem na věc a spodní řádek řekne, co to je;"_k,
-    "levým tlačítkem na ni klikneš, pravým vyprázdníš ruku. Spodní řádek je"_k,
-    "menu: Load, Save, Inventář (tam si vezmeš věc do ruky) a Konec."_k,
+    "Najeď myší na věc a spodní řádek ji pojmenuje; levým tlačítkem klikneš,"_k,
+    "pravým vyprázdníš ruku. Bez myši: Tab další věc, šipky, Enter klik."_k,
+    "Z místnosti rovnou: I Inventář, S Save, L Load, K Konec."_k,
     ""_k,
-    "Play with the mouse. Point at a thing and the bottom row names it;"_k,
-    "click it with the left button; the right button empties your hand. The"_k,
-    "bottom row is the menu: Load, Save, Inventář (take an item in hand)"_k,
-    "and Konec (quit)."_k,
+    "Point at a thing and the bottom row names it; the left button clicks it,"_k,
+    "the right one empties your hand. Without a mouse: Tab, arrows, Enter."_k,
+    "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."_k,
 };
 
 constexpr text::Bytes back_to_game = "Klávesa či kliknutí: zpět do hry · A key or a click: back to the game"_k;

@@ -15,4 +15,9 @@ namespace hosts::terminal {
 void install_crash_guard(std::string reset, const termios& shell_modes);
 void remove_crash_guard();
 
+// The same from a program whose terminal has stopped taking output: the reset is offered
+// once without waiting and the modes are restored at once. Safe in a signal handler; does
+// nothing without a guard.
+void restore_terminal_at_once();
+
 }  // namespace hosts::terminal

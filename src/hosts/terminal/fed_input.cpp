@@ -1,6 +1,7 @@
 #include "hosts/terminal/fed_input.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,9 @@ void FedTerminal::feed(std::string_view bytes, InputDecoder& decoder, pc::InputS
     decoder.read(&sink);
     if (bytes.empty() || (written < 0 && errno != EAGAIN)) break;
   }
+  // A read takes a bounded part: what it left in the pipe is read too.
+  int left = 0;
+  while (::ioctl(::fileno(in_), FIONREAD, &left) == 0 && left > 0) decoder.read(&sink);
 }
 
 }  // namespace hosts::terminal

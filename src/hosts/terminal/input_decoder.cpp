@@ -23,7 +23,10 @@ InputDecoder::InputDecoder(int fd, int escape_wait_ms)
 
 bool InputDecoder::read(pc::InputSink* sink) {
   bool delivered = false;
-  for (;;) {
+  // A flood of input is taken a part at a time: the host sees signals between the parts.
+  constexpr std::size_t most_at_once = 64 * 1024;
+  for (std::size_t taken = 0; taken < most_at_once;) {
+    const std::size_t before = pending_.size();
     if (!take_bytes(0)) {
       if (pending_.empty()) break;
       // A sequence has begun and its rest is not there yet: it gets a moment to come.
@@ -32,6 +35,7 @@ bool InputDecoder::read(pc::InputSink* sink) {
         break;
       }
     }
+    taken += pending_.size() - before;
     delivered |= decode(sink, false);
   }
   return delivered;
@@ -53,9 +57,16 @@ bool InputDecoder::decode(pc::InputSink* sink, bool at_end) {
   bool delivered = false;
   std::string_view rest = pending_;
   while (!rest.empty()) {
+    if (in_overlong_) {
+      bool ended = false;
+      rest.remove_prefix(rest_of_overlong(rest, ended));
+      in_overlong_ = !ended;
+      continue;
+    }
     const InputPiece piece = first_piece(rest, keys_, at_end);
     if (piece.kind == InputPiece::Kind::unfinished) break;
     rest.remove_prefix(piece.length);
+    in_overlong_ = piece.kind == InputPiece::Kind::overlong;
     if (piece.kind == InputPiece::Kind::mouse) {
       // The buttons follow the terminal also while the game does not listen.
       const bool changed = buttons_.update(piece.mouse);

@@ -24,8 +24,9 @@ class InputDecoder {
   // terminal. A sequence whose rest has not come yet waits `escape_wait_ms` for it.
   InputDecoder(int fd, int escape_wait_ms);
 
-  // Reads everything the terminal has sent without waiting, but for the rest of a
-  // sequence begun; hands it to `sink` unless that is null. True when anything reached it.
+  // Reads what the terminal has sent without waiting, but for the rest of a sequence
+  // begun, up to a bound (more is left for the next call); hands it to `sink` unless that
+  // is null. True when anything reached it.
   bool read(pc::InputSink* sink);
 
   // The buttons as the terminal reports them, and as the sink last received them.
@@ -42,6 +43,7 @@ class InputDecoder {
   int escape_wait_ms_;
   std::vector<KeyString> keys_;
   std::string pending_;  // bytes read and not yet decoded: the start of a sequence at most
+  bool in_overlong_ = false;  // the bytes that come are the rest of an overlong sequence
   MouseButtons buttons_;
   std::uint16_t delivered_buttons_ = 0;
 };

@@ -81,7 +81,7 @@ InputPiece control_sequence(std::string_view bytes, bool at_end) {
   std::size_t k = 2;
   while (k < bytes.size() && k < longest_sequence && within(bytes[k], 0x30, 0x3F)) ++k;
   while (k < bytes.size() && k < longest_sequence && within(bytes[k], 0x20, 0x2F)) ++k;
-  if (k == longest_sequence) return piece(Kind::dropped, k);
+  if (k == longest_sequence) return piece(Kind::overlong, k);
   if (k == bytes.size()) return cut_short(bytes, at_end);
   if (!within(bytes[k], 0x40, 0x7E)) return piece(Kind::dropped, k);  // broken off by a byte it cannot hold
   const std::string_view body = bytes.substr(2, k - 2);
@@ -92,6 +92,13 @@ InputPiece control_sequence(std::string_view bytes, bool at_end) {
                   final_byte == 'm'},
                  k + 1);
   return piece(Kind::dropped, k + 1);
+}
+
+// In application keypad mode (which curses asks for) the keypad's keys send ESC O and a
+// letter from j to y: the characters * + , - . / and the digits.
+char keypad_character(char letter) {
+  constexpr std::string_view keypad = "*+,-./0123456789";
+  return within(letter, 'j', 'y') ? keypad[static_cast<std::size_t>(letter - 'j')] : '\0';
 }
 
 }  // namespace
@@ -116,11 +123,20 @@ InputPiece first_piece(std::string_view bytes, std::span<const KeyString> keys, 
   }
   if (bytes.size() == 1) return at_end ? character(U'\x1b', 1) : unfinished();
   if (bytes[1] == '[') return control_sequence(bytes, at_end);
-  if (bytes[1] == 'O') {  // ESC O and one more byte, for a key the game does not have
+  if (bytes[1] == 'O') {  // ESC O and one more byte: the keypad, or a key the game does not have
     if (bytes.size() == 2) return cut_short(bytes, at_end);
+    if (const char c = keypad_character(bytes[2])) return character(static_cast<unsigned char>(c), 3);
     return piece(Kind::dropped, within(bytes[2], 0x40, 0x7E) ? 3 : 2);
   }
   return character(U'\x1b', 1);  // Esc, and what follows it on its own (Alt with a key)
+}
+
+std::size_t rest_of_overlong(std::string_view bytes, bool& ended) {
+  std::size_t k = 0;
+  while (k < bytes.size() && within(bytes[k], 0x20, 0x3F)) ++k;
+  ended = k < bytes.size();
+  if (ended && within(bytes[k], 0x40, 0x7E)) ++k;  // its final byte; any other breaks it off and stays
+  return k;
 }
 
 }  // namespace hosts::terminal

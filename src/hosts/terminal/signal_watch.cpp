@@ -1,6 +1,8 @@
 #include "hosts/terminal/signal_watch.h"
 
 #include <fcntl.h>
+#include <sys/time.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,17 +11,47 @@
 namespace hosts::terminal {
 namespace {
 
-constexpr int watched[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH};
+constexpr int watched[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGALRM};
 constexpr int watched_count = sizeof watched / sizeof watched[0];
+// How long an ending may take before the program is taken to be stuck.
+constexpr suseconds_t give_up_after_us = 500'000;
 
 volatile sig_atomic_t close_flag = 0, suspend_flag = 0, resize_flag = 0;
+volatile sig_atomic_t ending = 0;  // the first signal that ends the game has come
 int wake_fd = -1;
+void (*give_up_fn)() = nullptr;
+
+void set_give_up_timer(suseconds_t us) {
+  itimerval timer{};
+  timer.it_value.tv_usec = us;
+  setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+// Output the player stopped with Ctrl-S starts again when the terminal stops honouring
+// Ctrl-S; the shell's modes, put back as the game ends, honour it again.
+void start_stopped_output() {
+  termios modes{};
+  if (tcgetattr(STDOUT_FILENO, &modes) != 0 || !(modes.c_iflag & IXON)) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+}
 
 void on_signal(int signal) {
   const int saved_errno = errno;
+  if (signal == SIGALRM) {  // the ending is stuck
+    if (give_up_fn) give_up_fn();
+    _exit(0);
+  }
   if (signal == SIGTSTP) suspend_flag = 1;
   else if (signal == SIGWINCH) resize_flag = 1;
-  else close_flag = 1;
+  else {
+    close_flag = 1;
+    if (!ending) {
+      ending = 1;
+      start_stopped_output();
+      set_give_up_timer(give_up_after_us);
+    }
+  }
   const char byte = 1;
   [[maybe_unused]] const ssize_t ignored = write(wake_fd, &byte, 1);  // a full pipe already wakes
   errno = saved_errno;
@@ -37,7 +69,7 @@ void install(int signal, struct sigaction* previous) {
 
 }  // namespace
 
-SignalWatch::SignalWatch() {
+SignalWatch::SignalWatch(void (*give_up)()) {
   int fds[2];
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot create a pipe for signals");
   read_fd_ = fds[0];
@@ -45,10 +77,13 @@ SignalWatch::SignalWatch() {
   close_flag = 0;
   suspend_flag = 0;
   resize_flag = 0;
+  ending = 0;
+  give_up_fn = give_up;
   for (int k = 0; k < watched_count; ++k) install(watched[k], &previous_[k]);
 }
 
 SignalWatch::~SignalWatch() {
+  set_give_up_timer(0);  // the host has ended in time
   for (int k = 0; k < watched_count; ++k) sigaction(watched[k], &previous_[k], nullptr);
   close(wake_fd);
   close(read_fd_);

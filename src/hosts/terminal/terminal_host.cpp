@@ -130,7 +130,7 @@ class TerminalHost final : public pc::Host {
   bool host_key(pc::Key key, unsigned modifiers);
   pc::Frame overlay_frame() const;
 
-  SignalWatch signals_;
+  SignalWatch signals_{restore_terminal_at_once};
   SCREEN* screen_ = nullptr;  // null once finished
   ColourDepth depth_ = ColourDepth::mono;
   bool mouse_ = false;

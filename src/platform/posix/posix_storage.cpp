@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/temporary_names.h"
@@ -15,7 +16,7 @@ namespace platform {
 
 namespace {
 
-bool (*commit_store)() = nullptr;
+CommitStore commit_store = nullptr;
 
 pc::WriteFailure failure_of(int error_number) {
   switch (error_number) {
@@ -79,13 +80,16 @@ mode_t mode_for(const char* target) {
 }
 
 // Makes a rename in `directory` survive a power cut. A file system that cannot sync a
-// directory (EINVAL) keeps its entries by other means.
-bool sync_directory(const std::string& directory) {
+// directory (EINVAL) keeps its entries by other means. The file is in place whatever this
+// does, so a failure is only noted: the player's save is there, its durability in doubt.
+void sync_directory(const std::string& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return synced;
+  const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+  const int why = errno;
+  if (fd >= 0) ::close(fd);
+  if (!synced)
+    std::fprintf(stderr, "vrbol: the file is saved, but %s could not be synced to disk: %s\n", directory.c_str(),
+                 std::strerror(why));
 }
 
 // mkstemp fills in the six letters or digits.
@@ -130,16 +134,19 @@ class PosixFileWriter final : public pc::FileWriter {
     }
   }
 
-  // Syncs, renames over the target and syncs the directory.
+  // Syncs, has the platform store it, renames over the target and syncs the directory.
+  // Until the rename the old file stands, so a failure anywhere before leaves it as it was.
   bool commit() override {
     if (fd_ < 0) return false;
     if (failure_ == pc::WriteFailure::none && ::fsync(fd_) != 0) fail(errno);
     if (::close(fd_) != 0) fail(errno);
     fd_ = -1;
+    if (failure_ == pc::WriteFailure::none && commit_store && !commit_store(temporary_.c_str(), target_.c_str()))
+      fail(EIO);
     if (failure_ == pc::WriteFailure::none) {
       if (::rename(temporary_.c_str(), target_.c_str()) == 0) {
-        if (!sync_directory(directory_)) return fail(errno);
-        return !commit_store || commit_store() || fail(EIO);
+        sync_directory(directory_);
+        return true;
       }
       fail(errno);
     }
@@ -162,7 +169,7 @@ class PosixFileWriter final : public pc::FileWriter {
 
 }  // namespace
 
-void set_commit_store(bool (*store)()) { commit_store = store; }
+void set_commit_store(CommitStore store) { commit_store = store; }
 
 PosixStorage::PosixStorage(std::vector<std::filesystem::path> directories) {
   for (const std::filesystem::path& directory : directories) directories_.push_back(directory.string());

@@ -11,9 +11,13 @@
 namespace platform {
 
 // A platform that keeps its files in memory and stores them elsewhere on request (a
-// browser's IndexedDB under emscripten) names the step that stores them; a commit is done
-// only once that step has succeeded. Without one, a commit ends at the synced directory.
-void set_commit_store(bool (*store)());
+// browser's IndexedDB under emscripten) names the step that stores them: it is given the
+// finished file's path and the path it is to replace, and stores that one file under the
+// target's name. It runs before the rename, so a failed store leaves the directory as it
+// was, and a commit is done only once it has succeeded. Without one, a commit ends at the
+// synced directory.
+using CommitStore = bool (*)(const char* written, const char* target);
+void set_commit_store(CommitStore store);
 
 class PosixStorage final : public pc::Storage {
  public:

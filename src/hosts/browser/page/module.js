@@ -1,6 +1,6 @@
 // The page's side of the browser host, run inside the game's module before it starts.
 // The host takes queued input (Module.vrbol.input), sleeps on a promise that input cuts
-// short, paints, sounds the speaker and stores the player's directory in IndexedDB.
+// short, paints, sounds the speaker and reads the player's directory from IndexedDB.
 Module.vrbol = (() => {
   // The host's event kinds (page.h) and the named keys in the order of pc::Key.
   const POINTER = 1, BUTTONS = 2, KEY = 3, CHARACTER = 4;
@@ -68,28 +68,14 @@ Module.vrbol = (() => {
     e.preventDefault();
   };
 
-  // The canvas shows 720x400 pixels at 4:3; the driver counts 640x200.
-  let buttons = 0;
-  const BUTTON_BITS = [1, 4, 2];  // the DOM's left, middle, right
-  const pointer = (canvas, e) => {
-    const box = canvas.getBoundingClientRect();
-    queue(POINTER, Math.floor((e.clientX - box.left) / box.width * 640),
-          Math.floor((e.clientY - box.top) / box.height * 200));
-  };
+  // The pointer and the buttons come from the page (pointer.js): x, y in the driver's
+  // 640x200 pixels; the buttons as the driver's mask.
+  const move = (x, y) => queue(POINTER, x, y);
+  const press = (mask) => queue(BUTTONS, mask, 0);
   const listen = (canvas) => {
     canvas.tabIndex = 0;
     canvas.addEventListener('keydown', onKey);
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-    canvas.addEventListener('mousemove', (e) => pointer(canvas, e));
-    const press = (e, down) => {
-      const bit = BUTTON_BITS[e.button] || 0;
-      const now = down ? buttons | bit : buttons & ~bit;
-      pointer(canvas, e);
-      if (now !== buttons) queue(BUTTONS, buttons = now, 0);
-      e.preventDefault();
-    };
-    canvas.addEventListener('mousedown', (e) => { gesture(); canvas.focus(); press(e, true); });
-    window.addEventListener('mouseup', (e) => press(e, false));
     canvas.focus();
   };
 
@@ -119,21 +105,17 @@ Module.vrbol = (() => {
     FS.syncfs(true, (error) => {
       if (error) console.error('vrbol: the saves could not be read from the browser:', error);
       FS.mkdirTree(SAVES);
+      Module.vrbolSaves.loaded();
       removeRunDependency('saves');
     });
     if (Module.canvas) listen(Module.canvas);
   };
   Module.preRun = [].concat(Module.preRun || [], mountSaves);
 
-  const store = () => new Promise((resolve) => {
-    if (typeof window === 'undefined') return resolve(1);
-    FS.syncfs(false, (error) => {
-      if (error) console.error('vrbol: the save could not be stored in the browser:', error);
-      resolve(error ? 0 : 1);
-    });
-  });
+  // A finished save is stored by itself (saves_sync.js), never the whole folder.
+  const store = (written, target) => Module.vrbolSaves.store(written, target);
 
   const ended = () => { if (Module.onEnded) Module.onEnded(); };
 
-  return { input, sleep, paint, tone, store, ended, gesture, SAVES };
+  return { input, sleep, paint, tone, store, ended, gesture, move, press, SAVES };
 })();

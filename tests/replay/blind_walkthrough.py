@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Plays the whole game as a player who does not see the screen: every key is chosen from
+the lines the game has said since the key before (its transcript), never from the screen
+or from where things are.
+
+The player knows the way (the plan below names what to reach by what it is called) but not
+where anything stands: to reach a thing it presses Tab until the game says its name, then
+Enter. Whenever the game says that it waits for a click ("Klikni."), Enter goes on. In the
+inventory it presses Dál until the game says the wanted item, then takes it with Vzít.
+
+Two ways to play, the same player in both:
+
+    blind_walkthrough.py replay VRBOL PICTURES EXPECTED_SAVE
+        the replay host: each key is tried by running the game again from the start with
+        the keys so far (the run is deterministic); the game must save EXPECTED_SAVE.
+    blind_walkthrough.py live TRANSCRIPT
+        a running game: each key goes out on stdout, one a line (a replay key name, or
+        text:WORDS), and the player reads the game's --transcript file once a line on
+        stdin says the game has taken the key and waits again.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+CUE = "Klikni."
+BAR = ["Load", "Save", "Inventář", "Konec"]  # the menu bar's stops, in Tab's order
+MOST_TABS = 60  # more than any screen's stops: a name never said fails the walk
+
+# The way through the school, as a player who knows it would tell it.
+PLAN = [
+    ("reach", "Hurá do školy"),
+    ("reach", "Brokkancl"),
+    ("take", "Kopačky"),
+    ("reach", "p. p. Brok"),
+    ("reach", "Brokův Kabinet"),
+    ("reach", "Kos"),
+    ("reach", "Kos"),
+    ("reach", "Rychle pryc"),
+    ("reach", "Rychle pryč"),
+    ("reach", "Jít po čichu ..."),
+    ("take", "Boty"),
+    ("reach", "Zástupka"),
+    ("take", "Stravenka"),
+    ("reach", "Vražedně vyhlížející kuchařky"),
+    ("reach", "Talíř plný slizké hmoty"),
+    ("reach", "Nádoba se sklenkama"),
+    ("reach", "Sud ze druhé světové"),
+    ("reach", "Překvapení šéfky kuchyně"),
+    ("reach", "Před jídelnu"),
+    ("reach", "Spásná Chodba"),
+    ("reach", "Brokkancl"),
+    ("reach", "Tělocvična"),
+    ("reach", "Whisky"),
+    ("take", "Čajíček"),
+    ("reach", "Slizký, oplzlý, nejmenovaný, Pepa"),
+    ("reach", "Slizký, oplzlý, ozraly, Pepa"),
+    ("reach", "Před kabinet"),
+    ("reach", "Rychle pryč"),
+    ("reach", "K estetice"),
+    ("take", "Ferdyho Klice"),
+    ("reach", "Skrinka"),
+    ("reach", "Bagl"),
+    ("reach", "Bagl"),
+    ("reach", "Vykoknot ze skrinky"),
+    ("take", "Tricko"),
+    ("reach", "Ucebna estetiky"),
+    ("reach", "Zorgl"),
+    ("save", "Konec hry"),
+]
+
+
+class Walk:
+    """What the player has heard and the keys it has pressed."""
+
+    def __init__(self, game):
+        self.game = game  # press(key) -> the lines said since
+        self.heard = []
+        self.last = []  # what the last key made the game say
+
+    def press(self, key):
+        new = self.game(key)
+        self.heard += new
+        self.last = new
+        return new
+
+    def go_on(self, new):
+        """Enter while the game says it waits for a click; the lines heard meanwhile."""
+        heard = list(new)
+        while new and new[-1] == CUE:
+            new = self.press("ENTER")
+            heard += new
+        return heard
+
+    def tab_to(self, said):
+        """Tab until a line said satisfies `said`; where the game has just named it, the
+        pointer is on it already. Tab stays in the menu bar once there: Up leaves it."""
+        if self.last and said(self.last[-1]):
+            return
+        for _ in range(MOST_TABS):
+            new = self.press("TAB")
+            if any(said(line) for line in new):
+                return
+            if new and new[-1] == BAR[-1] and not any(said(item) for item in BAR):
+                self.press("UP")
+        raise Walk.Lost("never heard it: " + ", ".join(self.heard[-8:]))
+
+    def reach(self, name):
+        # A thing is named alone, or after the item in hand ("Boty & Zástupka").
+        named = lambda line: line == name or line.endswith("& " + name)
+        self.tab_to(named)
+        for _ in range(3):
+            new = self.go_on(self.press("ENTER"))
+            # Heard only its name again, or the hand: nothing came of it, so once more.
+            if not all(named(line) or line.endswith("&") for line in new):
+                return
+        raise Walk.Lost("nothing comes of " + name)
+
+    def take(self, item):
+        self.go_on(self.press("i"))
+        self.tab_to(lambda line: line == "Dál")
+        said = lambda line: line.startswith(item + ", ")
+        for _ in range(MOST_TABS):
+            if any(said(line) for line in self.press("ENTER")):
+                break
+        else:
+            raise Walk.Lost("no " + item + " in the bag")
+        self.reach("Vzít")
+
+    def save(self, name):
+        self.press("s")
+        self.tab_to(lambda line: line.startswith("1: "))
+        self.press("ENTER")
+        self.press("text:" + name)
+        confirmed = self.press("ENTER")
+        if not any(line.startswith("Hra uložena na pozici 1 jako " + name) for line in confirmed):
+            raise Walk.Lost("the save was not confirmed: " + ", ".join(confirmed))
+
+    def play(self):
+        self.go_on(self.press(None))  # what the game says before any key: the intro
+        for step, what in PLAN:
+            getattr(self, step)(what)
+
+    class Lost(Exception):
+        pass
+
+
+def replay_game(vrbol, pictures, out_dir):
+    """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt."""
+    """Runs the game anew on every key, from the start, with every key so far."""
+    keys = []
+    heard = [0]
+
+    def script():
+        lines = ["# Chosen by blind_walkthrough.py from what the game said, key by key."]
+        for key in keys:
+            lines.append('type "%s"' % key[5:] if key.startswith("text:") else "key " + key)
+            lines.append("wait 200")  # the game has done with a key before the next comes
+        return "\n".join(["wait 300"] + lines) + "\n"
+
+    def press(key):
+        if key is not None:
+            keys.append(key)
+        with tempfile.TemporaryDirectory() as work:
+            for name in os.listdir(pictures):
+                shutil.copy(os.path.join(pictures, name), work)
+            path = os.path.join(work, "script.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(script())
+            transcript = os.path.join(work, "transcript.txt")
+            subprocess.run([vrbol, "--replay", path, "--dir", work, "--transcript", transcript], check=True)
+            with open(transcript, encoding="utf-8") as f:
+                lines = f.read().splitlines()
+            for name in os.listdir(work):
+                if name.endswith(".sav"):
+                    shutil.copy(os.path.join(work, name), out_dir)
+        new = lines[heard[0]:]
+        heard[0] = len(lines)
+        return new
+
+    def finish():
+        with open(os.path.join(out_dir, "script.txt"), "w", encoding="utf-8") as f:
+            f.write(script())
+
+    return press, finish
+
+
+def live_game(transcript):
+    """Hands each key to whoever types it into the game, and reads the transcript since."""
+    heard = [0]
+
+    def press(key):
+        if key is not None:
+            print(key, flush=True)
+            if not sys.stdin.readline():
+                raise Walk.Lost("the game went away")
+        with open(transcript, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        new = lines[heard[0]:]
+        heard[0] = len(lines)
+        return new
+
+    return press, lambda: None
+
+
+def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "replay":
+        vrbol, pictures, expected = sys.argv[2:]
+        out_dir = tempfile.mkdtemp()
+        press, finish = replay_game(vrbol, pictures, out_dir)
+    elif len(sys.argv) == 3 and sys.argv[1] == "live":
+        press, finish = live_game(sys.argv[2])
+        expected = None
+    else:
+        sys.exit(__doc__)
+    try:
+        Walk(press).play()
+    except Walk.Lost as lost:
+        sys.exit("lost: %s" % lost)
+    finally:
+        finish()
+    if expected:
+        save = os.path.join(out_dir, "vrbol1.sav")
+        with open(expected, "rb") as want:
+            if not os.path.exists(save) or open(save, "rb").read() != want.read():
+                sys.exit("the save differs from the mouse walkthrough's; the keys: " + out_dir + "/script.txt")
+        shutil.rmtree(out_dir)
+        print("played by ear to the walkthrough's final save")
+
+
+main()

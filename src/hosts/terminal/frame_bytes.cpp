@@ -28,18 +28,13 @@ std::string with_parameters(const std::string& capability, int a, int b = 0) {
 
 TerminalStrings current_terminal_strings() {
   TerminalStrings s;
-  s.cup = string_capability("cup");
-  s.sgr0 = string_capability("sgr0");
-  s.bold = string_capability("bold");
-  s.dim = string_capability("dim");
-  s.blink = string_capability("blink");
-  s.reverse = string_capability("rev");
-  s.setaf = string_capability("setaf");
-  s.setab = string_capability("setab");
-  s.civis = string_capability("civis");
-  s.cnorm = string_capability("cnorm");
-  s.rmam = string_capability("rmam");
-  s.smam = string_capability("smam");
+  const std::pair<const char*, std::string TerminalStrings::*> named[] = {
+      {"cup", &TerminalStrings::cup},     {"sgr0", &TerminalStrings::sgr0},   {"bold", &TerminalStrings::bold},
+      {"dim", &TerminalStrings::dim},     {"blink", &TerminalStrings::blink}, {"rev", &TerminalStrings::reverse},
+      {"setaf", &TerminalStrings::setaf}, {"setab", &TerminalStrings::setab}, {"civis", &TerminalStrings::civis},
+      {"cnorm", &TerminalStrings::cnorm}, {"rmam", &TerminalStrings::rmam},   {"smam", &TerminalStrings::smam},
+  };
+  for (const auto& [name, member] : named) s.*member = string_capability(name);
   s.scrolls_at_corner = has_flag("am") && !has_flag("xenl");
   return s;
 }

@@ -8,6 +8,15 @@ namespace app {
 
 SpeakingSink::SpeakingSink(std::unique_ptr<Voice> voice) : queue_(std::make_shared<Queue>()) {
   queue_->voice = std::move(voice);
+  queue_->voice->when_line_ends([weak = std::weak_ptr<Queue>(queue_)] {
+    const std::shared_ptr<Queue> queue = weak.lock();
+    if (!queue) return;
+    {
+      std::lock_guard lock(queue->mutex);
+      queue->saying = false;
+    }
+    queue->wake.notify_one();
+  });
   std::thread(run, queue_).detach();
 }
 
@@ -32,6 +41,10 @@ void SpeakingSink::text_shown(pc::TextKind kind, text::Bytes line) {
   queue_->wake.notify_one();
 }
 
+std::chrono::milliseconds SpeakingSink::longest_wait(const Line& line) {
+  return std::chrono::milliseconds(5000 + 200 * static_cast<std::int64_t>(line.utf8.size()));
+}
+
 void SpeakingSink::run(std::shared_ptr<Queue> queue) {
   std::unique_lock lock(queue->mutex);
   for (;;) {
@@ -39,12 +52,22 @@ void SpeakingSink::run(std::shared_ptr<Queue> queue) {
     if (queue->closing) return;
     const Line line = std::move(queue->lines.front());
     queue->lines.pop_front();
-    const bool cut_short = line.label && queue->label_spoken_last;
-    queue->label_spoken_last = line.label;
+    queue->saying = true;
     lock.unlock();
-    if (cut_short) queue->voice->stop();
     queue->voice->speak(line.utf8);
     lock.lock();
+    const auto give_up = std::chrono::steady_clock::now() + longest_wait(line);
+    bool cut = false;
+    while (queue->saying && !queue->closing) {
+      if (line.label && !cut && !queue->lines.empty() && queue->lines.front().label) {
+        cut = true;
+        lock.unlock();
+        queue->voice->stop();
+        lock.lock();
+        continue;
+      }
+      if (queue->wake.wait_until(lock, give_up) == std::cv_status::timeout) break;
+    }
   }
 }
 

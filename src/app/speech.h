@@ -1,10 +1,13 @@
 // Speaking the game's texts without ever holding the game up: lines wait in a queue that
-// a thread of its own hands to a voice. A label cuts short the label before it, as a
-// screen reader's does; every other line is spoken whole, in order.
+// a thread of its own hands to a voice, one at a time, each once the one before has been
+// said. A label still being said is cut short by the next label, as a screen reader's is;
+// every other line is said whole, in order.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,12 +17,24 @@
 
 namespace app {
 
-// The speech service as the queue uses it.
+// The speech service as the queue uses it. A service takes a line and returns at once; it
+// tells later, from a thread of its own, that the line has ended.
 class Voice {
  public:
   virtual ~Voice() = default;
-  virtual void speak(const std::string& utf8) = 0;  // may take as long as the service likes
-  virtual void stop() = 0;                          // cuts short what this voice is saying
+  virtual void speak(const std::string& utf8) = 0;  // returns at once
+  virtual void stop() = 0;                          // cuts short the line being said
+  // What the voice calls when the line it was given has been said or cut short. Set once,
+  // before the first line.
+  void when_line_ends(std::function<void()> ended) { ended_ = std::move(ended); }
+
+ protected:
+  void line_ended() {
+    if (ended_) ended_();
+  }
+
+ private:
+  std::function<void()> ended_;
 };
 
 // The desktop's speech service (speech-dispatcher), in Czech where a voice for it is
@@ -45,10 +60,12 @@ class SpeakingSink final : public pc::TextSink {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Line> lines;
-    bool label_spoken_last = false;  // the voice's last line was a label
+    bool saying = false;  // the voice has a line that has not ended yet
     bool closing = false;
   };
   static void run(std::shared_ptr<Queue> queue);
+  // A service that never says a line has ended holds the queue no longer than this.
+  static std::chrono::milliseconds longest_wait(const Line& line);
 
   std::shared_ptr<Queue> queue_;
 };

@@ -19,6 +19,14 @@ struct Cell {
 // The most targets a screen publishes; more are not reachable by Tab.
 inline constexpr std::size_t max_targets = 48;
 
+// Targets worked out when a key asks for them: how many, and which stands for what the
+// pointer is on (`none` when it is on nothing that has one), so that Tab counts from there.
+struct TargetList {
+  static constexpr std::size_t none = max_targets;
+  std::size_t count = 0;
+  std::size_t under_pointer = none;
+};
+
 // A letter that clicks a cell at once, for what a player reaches often (a menu item): it
 // puts the pointer there and clicks, as Tab and Enter would after many presses.
 struct Shortcut {

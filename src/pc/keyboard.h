@@ -17,8 +17,9 @@ enum class Key : std::uint8_t {
   f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
 };
 
-// Modifiers held with a key, as a bit set.
-enum KeyModifier : unsigned { shift = 1, ctrl = 2, alt = 4 };
+// Modifiers held with a key, as a bit set; `auto_repeat` marks a press the keyboard makes
+// itself while the key is held down.
+enum KeyModifier : unsigned { shift = 1, ctrl = 2, alt = 4, auto_repeat = 8 };
 
 // What one key press puts into the keyboard buffer.
 struct KeyBytes {

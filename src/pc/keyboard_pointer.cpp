@@ -48,34 +48,51 @@ void Machine::set_shortcuts(std::span<const Shortcut> shortcuts) {
 
 bool Machine::keyboard_points() const { return mouse_.answering() && mouse_reads_since_key_look_ >= 2; }
 
-bool Machine::point_with_key(Key key, unsigned modifiers) {
-  if (!keyboard_points() || (modifiers & (ctrl | alt)) != 0) return false;
-  const int step = (modifiers & shift) != 0 ? long_step : 1;
-  switch (key) {
+void Machine::point_with_arrived_keys() {
+  for (; !arrived_.empty(); arrived_.pop_front())
+    if (!keyboard_points() || !point_with_key(arrived_.front())) type_key(arrived_.front());
+}
+
+bool Machine::point_with_key(const ArrivedKey& key) {
+  if ((key.modifiers & (ctrl | alt)) != 0) return false;
+  const bool repeated = (key.modifiers & auto_repeat) != 0;
+  if (!key.named)
+    return key.character == U' ' ? click_with_key(left_button, repeated) : click_shortcut(key.character, repeated);
+  const int step = (key.modifiers & shift) != 0 ? long_step : 1;
+  switch (key.key) {
     case Key::left: move_pointer_by(-step, 0); return true;
     case Key::right: move_pointer_by(step, 0); return true;
     case Key::up: move_pointer_by(0, -step); return true;
     case Key::down: move_pointer_by(0, step); return true;
-    case Key::enter: click_by_key(left_button); return true;
+    case Key::enter: return click_with_key(left_button, repeated);
     case Key::backspace:
-    case Key::del: click_by_key(right_button); return true;
-    case Key::tab: point_at_target((modifiers & shift) != 0 ? -1 : 1); return true;
+    case Key::del: return click_with_key(right_button, repeated);
+    case Key::tab: point_at_target((key.modifiers & shift) != 0 ? -1 : 1); return true;
     default: return false;
   }
 }
 
-// Space clicks; a shortcut's letter points at its cell and clicks there.
-bool Machine::point_with_character(char32_t c, unsigned modifiers) {
-  if (!keyboard_points() || (modifiers & (ctrl | alt)) != 0) return false;
-  if (c == U' ') {
-    click_by_key(left_button);
-    return true;
-  }
+// A held key clicks once; with a mouse button down the key cannot click and is typed.
+bool Machine::click_with_key(std::uint16_t button, bool repeated) {
+  if (mouse_.host_buttons_held()) return false;
+  if (!repeated) click_by_key(button);
+  return true;
+}
+
+void Machine::point_at(int x, int y) {
+  mouse_.move_to(x, y);
+  ++activity_;
+  screen_changed_ = true;
+}
+
+// A shortcut's letter points at its cell and clicks there, as a click key does.
+bool Machine::click_shortcut(char32_t c, bool repeated) {
   const char32_t lower = c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
   const auto end = shortcuts_.begin() + static_cast<std::ptrdiff_t>(shortcut_count_);
   const auto found = std::find_if(shortcuts_.begin(), end, [lower](const Shortcut& s) { return char32_t(s.key) == lower; });
-  if (found == end) return false;
-  pointer_moved(found->cell.column * mouse_pixels_per_cell, found->cell.row * mouse_pixels_per_cell);
+  if (found == end || mouse_.host_buttons_held()) return false;
+  if (repeated) return true;
+  point_at(found->cell.column * mouse_pixels_per_cell, found->cell.row * mouse_pixels_per_cell);
   click_by_key(left_button);
   return true;
 }
@@ -83,7 +100,7 @@ bool Machine::point_with_character(char32_t c, unsigned modifiers) {
 void Machine::move_pointer_by(int columns, int rows) {
   const int column = std::clamp(mouse_.pointer_x() / mouse_pixels_per_cell + columns, 0, screen_columns - 1);
   const int row = std::clamp(mouse_.pointer_y() / mouse_pixels_per_cell + rows, 0, screen_rows - 1);
-  pointer_moved(column * mouse_pixels_per_cell, row * mouse_pixels_per_cell);
+  point_at(column * mouse_pixels_per_cell, row * mouse_pixels_per_cell);
 }
 
 // A press and its release, as one report brings them: the driver holds the release back
@@ -94,19 +111,27 @@ void Machine::click_by_key(std::uint16_t button) {
 }
 
 // The next target after the one the pointer is on (or before it); from anywhere else, the
-// first (or the last).
+// first (or the last). The pointer is on a target when it is on what the target stands for
+// (as the game's source tells), or on its very cell.
 void Machine::point_at_target(int direction) {
-  if (target_source_) target_count_ = std::min(target_source_(targets_), targets_.size());
-  if (target_count_ == 0) return;
   const Cell here{mouse_.pointer_x() / mouse_pixels_per_cell, mouse_.pointer_y() / mouse_pixels_per_cell};
+  std::size_t under_pointer = TargetList::none;
+  if (target_source_) {
+    const TargetList list = target_source_(targets_, here);
+    target_count_ = std::min(list.count, targets_.size());
+    under_pointer = list.under_pointer;
+  }
+  if (target_count_ == 0) return;
   const auto count = static_cast<int>(target_count_);
-  const auto at = std::find(targets_.begin(), targets_.begin() + count, here) - targets_.begin();
+  const auto at = under_pointer < target_count_
+                      ? static_cast<std::ptrdiff_t>(under_pointer)
+                      : std::find(targets_.begin(), targets_.begin() + count, here) - targets_.begin();
   int next = 0;
   if (at < count)
     next = (static_cast<int>(at) + direction + count) % count;
   else if (direction < 0)
     next = count - 1;
-  pointer_moved(targets_[next].column * mouse_pixels_per_cell, targets_[next].row * mouse_pixels_per_cell);
+  point_at(targets_[next].column * mouse_pixels_per_cell, targets_[next].row * mouse_pixels_per_cell);
 }
 
 void Machine::say(TextKind kind, text::Bytes line) {

@@ -1,5 +1,6 @@
 #include "pc/machine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -153,22 +154,24 @@ bool Machine::key_pressed() {
   mouse_reads_since_key_look_ = 0;
   // A button change still queued is unread input too: the game tests the keyboard between
   // readings of the mouse, and the release that came with a press must not wait a sleep.
-  poll(PollKind::keyboard, !keyboard_.empty() || mouse_.unread_changes() > 0);
+  poll(PollKind::keyboard, !keyboard_.empty() || !arrived_.empty() || mouse_.unread_changes() > 0);
+  type_arrived_keys();
   return !keyboard_.empty();
 }
 
 std::uint8_t Machine::read_key() {
   mouse_reads_since_key_look_ = 0;
-  if (keyboard_.empty()) {
-    const std::size_t unread_before = mouse_.unread_changes();
-    while (keyboard_.empty()) {
-      host_.poll(*this);
-      if (keyboard_.empty()) idle(true);
-    }
-    // The game did not look at the mouse while it waited for this key: clicks made
-    // meanwhile are past, and only the buttons' current state is left for it.
-    mouse_.forget_changes_since(unread_before);
+  type_arrived_keys();
+  while (keyboard_.empty()) {
+    host_.poll(*this);
+    type_arrived_keys();
+    if (keyboard_.empty()) idle(true);
+    type_arrived_keys();
   }
+  // The game has not looked at the mouse since its last reading: clicks made since then
+  // (during a tone before this read, or while it waited) are past, and only the buttons'
+  // current state is left for it.
+  mouse_.forget_changes_since(std::min(changes_unread_at_mouse_read_, mouse_.unread_changes()));
   const std::uint8_t byte = keyboard_.front();
   keyboard_.pop_front();
   ++activity_;  // a key taken: the next key test answers differently
@@ -223,8 +226,13 @@ void Machine::mouse_hide() {
 
 MouseDriver::Registers Machine::mouse_read() {
   if (mouse_reads_since_key_look_ < 2) ++mouse_reads_since_key_look_;
-  poll(PollKind::mouse, mouse_.unread_changes() > 0);
-  return mouse_.read();
+  if (!arrived_.empty() && mouse_reads_since_key_look_ >= 2) point_with_arrived_keys();
+  poll(PollKind::mouse, mouse_.unread_changes() > 0 || !arrived_.empty());
+  const std::size_t unread = mouse_.unread_changes();
+  const MouseDriver::Registers r = mouse_.read();
+  changes_unread_at_mouse_read_ = mouse_.unread_changes();
+  if (changes_unread_at_mouse_read_ < unread) ++activity_;  // a change read is news to the game
+  return r;
 }
 
 void Machine::mouse_horizontal_limits(int min_x, int max_x) {
@@ -281,12 +289,23 @@ void Machine::buttons_changed(std::uint16_t buttons) {
   ++activity_;
 }
 
-void Machine::key_pressed(Key key, unsigned modifiers) {
-  if (!point_with_key(key, modifiers)) type(dos_key(key, modifiers));
+void Machine::key_pressed(Key key, unsigned modifiers) { key_arrived({key, 0, true, modifiers}); }
+
+void Machine::character_typed(char32_t c, unsigned modifiers) { key_arrived({Key::escape, c, false, modifiers}); }
+
+// What the key is, the game's next reading of its input decides (keyboard_pointer.cpp).
+void Machine::key_arrived(const ArrivedKey& key) {
+  if (!arrived_.full()) arrived_.push_back(key);
+  mouse_reads_since_key_look_ = 0;
+  ++activity_;
 }
 
-void Machine::character_typed(char32_t c, unsigned modifiers) {
-  if (!point_with_character(c, modifiers)) type(dos_character(c, modifiers));
+void Machine::type_arrived_keys() {
+  for (; !arrived_.empty(); arrived_.pop_front()) type_key(arrived_.front());
+}
+
+void Machine::type_key(const ArrivedKey& key) {
+  type(key.named ? dos_key(key.key, key.modifiers) : dos_character(key.character, key.modifiers));
 }
 
 // One key press: its bytes go in together, or not at all when the buffer is full.
@@ -306,10 +325,15 @@ void Machine::poll(PollKind kind, bool unread) {
   // sleeps only when nothing is left unread either (a click's release held back for the
   // shortest click is read by the readings that follow). Input that ends the sleep is new to
   // the next poll of each kind, so they read it before the machine sleeps again.
-  std::uint64_t& seen = seen_activity_[static_cast<int>(kind)];
-  const bool quiet = activity_ == seen;
-  seen = activity_;
-  if (!quiet) return;
+  //
+  // One quiet poll is not yet a wait: the game often reads the mouse once more and only
+  // then draws what that reading says (the menu bar lights the item the pointer came to
+  // after its second reading). The second quiet poll in a row is: whatever the game drew
+  // before it is on the screen when the machine sleeps.
+  const auto k = static_cast<std::size_t>(kind);
+  quiet_polls_[k] = activity_ == seen_activity_[k] ? std::min(quiet_polls_[k] + 1, 2) : 0;
+  seen_activity_[k] = activity_;
+  if (quiet_polls_[k] < 2) return;
   present_if_changed();
   if (unread) return;
   host_.wait(*this, false);

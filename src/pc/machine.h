@@ -83,7 +83,7 @@ class Machine : private InputSink {
   void set_targets(std::span<const Cell> targets);
   // Targets that depend on what the game holds (a room's hotspots that exist now): worked
   // out only when a key asks for them, so a polling pass pays nothing for them.
-  using TargetSource = std::function<std::size_t(std::span<Cell, max_targets> into)>;
+  using TargetSource = std::function<TargetList(std::span<Cell, max_targets> into, Cell pointer)>;
   void set_target_source(TargetSource source);
   // Letters that click a cell while the keyboard points, until the game publishes targets
   // again (so they belong to the screen that set them with its targets).
@@ -112,13 +112,29 @@ class Machine : private InputSink {
   Frame current_frame() const override { return frame(); }
   void type(KeyBytes bytes);
 
-  // The keyboard points while the game reads the mouse and does not look at the keyboard:
-  // when its last two input calls were both mouse reads. Keys that arrive then and that
-  // point (arrows, Tab, Enter, Space, Backspace, Delete) move or click the pointer; every
-  // other key, and every key while the game tests or reads the keyboard, is typed.
+  // A key waits unread until the game next reads its input, which decides what it is: a
+  // key test or read types it into the keyboard buffer; two reads of the mouse with no
+  // look at the keyboard since the key came say the game waits on the mouse alone, and
+  // then a key that points (arrows, Tab, Enter, Space, Backspace, Delete, a shortcut's
+  // letter) moves or clicks the pointer and every other key is typed. A click key is typed,
+  // not clicked, while a mouse button is held; one the keyboard repeats by itself clicks no
+  // more.
+  struct ArrivedKey {
+    Key key;             // when `named`
+    char32_t character;  // when it is text
+    bool named;
+    unsigned modifiers;
+  };
+  void key_arrived(const ArrivedKey& key);
   bool keyboard_points() const;
-  bool point_with_key(Key key, unsigned modifiers);
-  bool point_with_character(char32_t c, unsigned modifiers);
+  void type_arrived_keys();
+  void point_with_arrived_keys();
+  // False when the key is no pointing key and must be typed.
+  bool point_with_key(const ArrivedKey& key);
+  bool click_with_key(std::uint16_t button, bool repeated);
+  bool click_shortcut(char32_t c, bool repeated);
+  void type_key(const ArrivedKey& key);
+  void point_at(int x, int y);
   void move_pointer_by(int columns, int rows);
   void click_by_key(std::uint16_t button);
   void point_at_target(int direction);
@@ -147,6 +163,7 @@ class Machine : private InputSink {
   int cursor_column_ = 1, cursor_row_ = 1;
   std::uint8_t attribute_ = 0x07;
   FixedQueue<std::uint8_t, keyboard_capacity> keyboard_;
+  FixedQueue<ArrivedKey, keyboard_capacity> arrived_;  // keys not yet decided, oldest first
   std::ostream* trace_ = nullptr;
 
   Frame presented_;              // what the host was last given
@@ -154,7 +171,9 @@ class Machine : private InputSink {
   bool video_changed_ = true;    // video memory was written since then
   std::uint64_t activity_ = 0;   // counts drawing, input and keys taken
   std::array<std::uint64_t, 2> seen_activity_{~0ull, ~0ull};  // at each kind's previous poll
-  int mouse_reads_since_key_look_ = 0;  // since the game last tested or read the keyboard
+  std::array<int, 2> quiet_polls_{};  // of each kind in a row that found nothing new, up to 2
+  int mouse_reads_since_key_look_ = 0;  // since the game last tested or read the keyboard, or a key came
+  std::size_t changes_unread_at_mouse_read_ = 0;  // the driver's queue as the game's last reading left it
   std::array<Cell, max_targets> targets_{};
   std::size_t target_count_ = 0;
   TargetSource target_source_;

@@ -5,7 +5,15 @@
 
 namespace pc {
 
+// Only a report of a new position moves the pointer: a report of the place the host last
+// named (a button report carries its position) leaves the pointer where the limits put it.
 void MouseDriver::host_moved(int x, int y) {
+  if (x == reported_x_ && y == reported_y_) return;
+  reported_x_ = host_x_ = x;
+  reported_y_ = host_y_ = y;
+}
+
+void MouseDriver::move_to(int x, int y) {
   host_x_ = x;
   host_y_ = y;
 }
@@ -23,7 +31,7 @@ void MouseDriver::host_buttons(std::uint16_t buttons) {
   ignored_ &= buttons;
   const auto delivered = static_cast<std::uint16_t>(buttons & ~ignored_);
   if (delivered == host_buttons_) return;
-  const bool moved = pending_.empty() ? host_x_ != read_x_ || host_y_ != read_y_
+  const bool moved = pending_.empty() ? clamp_x(host_x_) != read_x_ || clamp_y(host_y_) != read_y_
                                       : host_x_ != pending_.back().x || host_y_ != pending_.back().y;
   if (moved) queue(host_buttons_);
   host_buttons_ = delivered;
@@ -60,15 +68,25 @@ MouseDriver::Registers MouseDriver::read() {
   if (!answering_) return {0xFFFF, 0xFFFF, 0xFFFF};  // nobody answers: the registers stay as they were
   if (held_readings_ < shortest_click_readings) ++held_readings_;
   if (pending_.empty() || held_readings_ < shortest_click_readings) {
-    if (pending_.empty()) read_x_ = host_x_, read_y_ = host_y_;
+    if (pending_.empty()) read_x_ = clamp_x(host_x_), read_y_ = clamp_y(host_y_);
   } else {
     const Change change = pending_.front();
     pending_.pop_front();
-    if (change.buttons != buttons_) held_readings_ = 0;
+    if (change.buttons != buttons_) {
+      held_readings_ = 0;
+      pin_into_limits();
+    }
     buttons_ = change.buttons;
-    read_x_ = change.x, read_y_ = change.y;
+    read_x_ = clamp_x(change.x), read_y_ = clamp_y(change.y);
   }
-  return {buttons_, static_cast<std::uint16_t>(clamp_x(read_x_)), static_cast<std::uint16_t>(clamp_y(read_y_))};
+  return {buttons_, static_cast<std::uint16_t>(read_x_), static_cast<std::uint16_t>(read_y_)};
+}
+
+// A click is made where the limits hold the pointer, so the pointer stays there: when the
+// limits widen again it is not back where the host last put it, under the button.
+void MouseDriver::pin_into_limits() {
+  host_x_ = clamp_x(host_x_);
+  host_y_ = clamp_y(host_y_);
 }
 
 void MouseDriver::set_horizontal_limits(int min_x, int max_x) {

@@ -5,7 +5,16 @@
 // - Every change of the buttons between two readings is delivered, one per reading, each
 //   with the position it was made at. A press that arrives together with the pointer's
 //   arrival somewhere new is read as two readings: first the arrival, then the press, as
-//   the two would have reached a DOS driver one after the other.
+//   the two would have reached a DOS driver one after the other. A release that comes
+//   with a move is read the same way: one reading of the button still held at the new
+//   place (a drag), then the release. So the game never sees a press in the reading that
+//   brings the pointer somewhere new, and a hotspot that acts on a press without testing
+//   the pointer again acts exactly where one that tests it does; this is deliberate.
+// - Every reading clamps the pointer into the limits. A reading that delivers a change of
+//   the buttons also leaves the pointer there, where the click was made, so that when the
+//   limits widen again it is not back under the button where the host last put it. Only
+//   a report of a new position moves it; a host reporting the place it named last (with a
+//   button, say) leaves it where it is.
 // - A change of the buttons that a reading has delivered stays for `shortest_click_readings`
 //   readings before the next one is delivered: a press and its release that a terminal or
 //   a tablet sends in one report are a short click to the game, not a press gone before it
@@ -13,8 +22,9 @@
 //   the game's loops need to see the press, and a click acts as soon as they have.
 // - A press made with the pointer outside the 80x25 screen (a host may report positions
 //   beyond it) is no press; its release, and every other release, is delivered.
-// - Changes made while the game waits for a key and does not read the mouse are past when
-//   that wait ends: only the buttons' current state is left (`forget_changes_since`).
+// - Changes made since the game last read the mouse are past when it reads a key (during a
+//   tone before the key read, or while that read waits): only the buttons' current state
+//   is left (`forget_changes_since`).
 #pragma once
 
 #include <cstddef>
@@ -34,6 +44,8 @@ class MouseDriver {
   // -- the host's side --
   void host_moved(int x, int y);  // virtual pixels; outside 0..639, 0..199 is off the screen
   void host_buttons(std::uint16_t buttons);
+  // The pointer put somewhere by other means than the mouse (the keyboard).
+  void move_to(int x, int y);
 
   // -- the driver's functions --
   void install() { answering_ = true; }
@@ -49,6 +61,7 @@ class MouseDriver {
   int pointer_x() const;  // where the pointer is now, clamped into the limits
   int pointer_y() const;
   int hide_counter() const { return hide_counter_; }
+  bool host_buttons_held() const { return pressed_ != 0; }
 
   // The game's loops see a press within three readings (a menu that reads the mouse again
   // after testing the keyboard); the rest is margin.
@@ -68,13 +81,15 @@ class MouseDriver {
   static constexpr std::size_t max_queued_changes = 64;
 
   void queue(std::uint16_t buttons);
+  void pin_into_limits();
   int clamp_x(int x) const;
   int clamp_y(int y) const;
 
   bool answering_ = false;
   int hide_counter_ = -1;
-  int host_x_ = 0, host_y_ = 0;
-  int read_x_ = 0, read_y_ = 0;  // where the last reading put the pointer
+  int reported_x_ = 0, reported_y_ = 0;  // where the host last said the pointer is
+  int host_x_ = 0, host_y_ = 0;          // the pointer: moved by the host, held by a click
+  int read_x_ = 0, read_y_ = 0;  // where the last reading put the pointer, in the limits
   int min_x_ = 0, max_x_ = mouse_width - 1, min_y_ = 0, max_y_ = mouse_height - 1;
   std::uint16_t buttons_ = 0;       // as the game last read them
   int held_readings_ = shortest_click_readings;  // readings since one last delivered a change of them

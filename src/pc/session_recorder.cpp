@@ -54,6 +54,7 @@ std::string modifier_prefix(unsigned modifiers) {
   if (modifiers & shift) prefix += "Shift+";
   if (modifiers & ctrl) prefix += "Ctrl+";
   if (modifiers & alt) prefix += "Alt+";
+  if (modifiers & auto_repeat) prefix += "Repeat+";
   return prefix;
 }
 

@@ -97,6 +97,7 @@ struct Hotspot {
   Action action = nullptr;
   Condition exists = nullptr;         // the hotspot exists in this pass (null: always)
   text::Bytes item_form = {};         // after the held item; empty means " & " + label
+  bool way_out = false;               // leads to another room: Tab reaches it after the room's things
 
   bool contains(const mouse::MouseState& m) const { return area.contains(m); }
   bool answers_any_button() const { return act == ActRule::any_button; }

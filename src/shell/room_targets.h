@@ -1,5 +1,6 @@
-// Where Tab puts the pointer in a room: on each hotspot that exists now, in the order the
-// room tests them, then on the menu bar's items.
+// Where Tab puts the pointer in a room: on each hotspot that exists now, in the order a
+// reader scans the picture (rows top to bottom, then columns), the ways out after the
+// room's things, then on the menu bar's items.
 #pragma once
 
 #include <array>
@@ -13,10 +14,12 @@ namespace shell {
 
 using RoomTargets = std::array<pc::Cell, pc::max_targets>;
 
-// Fills `targets` and returns how many there are. A hotspot's cell lies inside it, off the
-// menu row and in no hotspot tested before it, so the hotspot itself answers there and the
-// status line names it; a hotspot wholly covered by those before it has none.
-std::size_t room_targets(const Room& room, const state::GameState& state, RoomTargets& targets);
+// Fills `targets`. A hotspot's cell lies inside it, off the menu row and in no hotspot
+// tested before it, so the hotspot itself answers there and the status line names it; a
+// hotspot wholly covered by those before it has none. `under_pointer` is the target of the
+// hotspot that answers at `pointer`.
+pc::TargetList room_targets(const Room& room, const state::GameState& state, RoomTargets& targets,
+                            pc::Cell pointer = {-1, -1});
 
 // Publishes a room's targets to the machine on each pass of its loop, as a source the
 // machine asks when a key wants them (they change with the state). A pass publishes again

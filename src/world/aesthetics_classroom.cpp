@@ -53,7 +53,7 @@ Outcome zorgl(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 2> hotspots = {{
-    {.label = "Před Hudebnu"_k, .area = both_edges, .action = leave},
+    {.label = "Před Hudebnu"_k, .area = both_edges, .action = leave, .way_out = true},
     {.label = "Zorgl", .area = {{8, 0, 70, 23}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = zorgl},
 }};

@@ -36,13 +36,13 @@ Outcome middle_locker(RoomContext& ctx) {
 
 const std::array<Hotspot, 4> corridor_hotspots = {{
     {.label = "Naprosto neznámá chodba"_k, .area = {{79, 0, 79, 24}},
-     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
     {.label = "Skrinka", .area = {{23, 11, 27, 23}, {35, 11, 45, 23}},
      .form = LabelForm::held_if_any, .act = ActRule::left, .action = locked_locker},
     {.label = "Skrinka", .area = {{29, 11, 33, 23}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = middle_locker},
     {.label = "Ucebna estetiky", .area = {{3, 11, 21, 23}}, .act = ActRule::left,
-     .action = [](RoomContext&) { return Outcome::go_to(aesthetics_classroom); }},
+     .action = [](RoomContext&) { return Outcome::go_to(aesthetics_classroom); }, .way_out = true},
 }};
 
 }  // namespace

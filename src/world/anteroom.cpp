@@ -56,12 +56,12 @@ Outcome teacher(RoomContext& ctx) {
 
 // A door: any press leaves.
 constexpr Hotspot door(text::Bytes label, Rect rect, Action action, Condition exists) {
-  return {.label = label, .area = rect, .act = ActRule::any_button, .action = action, .exists = exists};
+  return {.label = label, .area = rect, .act = ActRule::any_button, .action = action, .exists = exists, .way_out = true};
 }
 
 const std::array<Hotspot, 4> hotspots = {{
     {.label = "Rychle pryč"_k, .area = both_edges,
-     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
     door("Tělocvična"_k, {54, 7, 74, 23}, [](RoomContext&) { return Outcome::go_to(gym); }, nullptr),
     door("Brokův Kabinet"_k, {13, 1, 51, 23}, [](RoomContext&) { return Outcome::go_to(cabinet); }, teacher_gone),
     {.label = "p. p. Brok", .area = {{23, 3, 40, 7}, {15, 8, 49, 23}},

@@ -108,7 +108,7 @@ Outcome loudspeaker(RoomContext& ctx) {
 // Except for the exit, a left press acts without the pointer being tested again.
 const std::array<Hotspot, 6> hotspots = {{
     {.label = "Rychle pryc", .area = both_edges,
-     .action = [](RoomContext&) { return Outcome::go_to(anteroom); }},
+     .action = [](RoomContext&) { return Outcome::go_to(anteroom); }, .way_out = true},
     {.label = "Činka"_k, .area = {{25, 16, 47, 19}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = dumbbell},
     {.label = "Kos", .area = {{3, 14, 9, 19}}, .act = ActRule::left, .action = bin},

@@ -149,7 +149,7 @@ constexpr Hotspot thing(text::Bytes label, Rect where, Action action, Condition 
 }
 
 const std::array<Hotspot, 8> canteen_hotspots = {{
-    {.label = "Před jídelnu"_k, .area = {{0, 0, 0, 24}}, .action = way_out},
+    {.label = "Před jídelnu"_k, .area = {{0, 0, 0, 24}}, .action = way_out, .way_out = true},
     thing("Odpad", {37, 20, 45, 23}, bin),
     thing("Vražedně vyhlížející kuchařky"_k, {7, 10, 27, 16}, cooks,
           [](const state::GameState& s) { return !s.flag(lunch_taken); }),

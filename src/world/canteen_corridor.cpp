@@ -35,10 +35,10 @@ Outcome deputy_head(RoomContext& ctx) {
 // The door area is the deputy head until she has seen the shoes, the canteen's door after.
 const std::array<Hotspot, 3> corridor_hotspots = {{
     {.label = "Spásná Chodba"_k, .area = {{0, 0, 0, 24}},
-     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
     {.label = "Jidelna", .area = {{48, 10, 73, 23}},
      .action = [](RoomContext&) { return Outcome::go_to(canteen); },
-     .exists = [](const state::GameState& s) { return s.flag(shoes_seen); }},
+     .exists = [](const state::GameState& s) { return s.flag(shoes_seen); }, .way_out = true},
     {.label = "Zástupka"_k, .area = {{48, 10, 73, 23}}, .form = LabelForm::held_if_any, .action = deputy_head,
      .exists = [](const state::GameState& s) { return !s.flag(shoes_seen); }},
 }};

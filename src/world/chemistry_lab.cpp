@@ -40,7 +40,7 @@ constexpr Hotspot object(text::Bytes label, Rect rect, text::Bytes item_form, Ac
 
 const std::array<Hotspot, 6> hotspots = {{
     {.label = "Chodba", .area = both_edges,
-     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
     object("Startovní nádoba MegaDestilátoru"_k, {33, 4, 47, 6}, " & Startovní nádoba MegaDestilátoru"_k,
            remark<you_are_talking, still_line>),
     object("Cílová nádoba MegaDestilátoru"_k, {17, 10, 28, 13}, " & Cílová nádoba MegaDestilátoru"_k,

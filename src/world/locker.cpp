@@ -54,7 +54,7 @@ Outcome backpack(RoomContext& ctx) {
 
 const std::array<Hotspot, 3> hotspots = {{
     {.label = "Vykoknot ze skrinky", .area = both_edges,
-     .action = [](RoomContext&) { return Outcome::go_to(aesthetics_corridor); }},
+     .action = [](RoomContext&) { return Outcome::go_to(aesthetics_corridor); }, .way_out = true},
     {.label = "Plakat", .area = {{7, 1, 26, 20}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = poster},
     {.label = "Bagl", .area = {{47, 2, 74, 22}}, .act = ActRule::left, .action = backpack},

@@ -45,7 +45,7 @@ Outcome salesman(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 2> hotspots = {{
-    {.label = "Před shop"_k, .area = both_edges, .action = leave},
+    {.label = "Před shop"_k, .area = both_edges, .action = leave, .way_out = true},
     {.label = "Prodavac", .area = {{32, 8, 52, 13}}, .action = salesman},
 }};
 

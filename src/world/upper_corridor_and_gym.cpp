@@ -23,7 +23,7 @@ constexpr text::Bytes ferdy = " Ferdy: ";
 
 const std::array<Hotspot, 1> upper_corridor_hotspots = {{
     {.label = "Do spodniho patra", .area = {{0, 21, 79, 23}},
-     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }},
+     .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
 }};
 
 void draw_gym(const state::GameState& state) {
@@ -121,7 +121,7 @@ Outcome drunk_pepa(RoomContext& ctx) {
 
 const std::array<Hotspot, 4> gym_hotspots = {{
     {.label = "Před kabinet"_k, .area = both_edges,
-     .action = [](RoomContext&) { return Outcome::go_to(anteroom); }},
+     .action = [](RoomContext&) { return Outcome::go_to(anteroom); }, .way_out = true},
     {.label = "Slizký, oplzlý, nejmenovaný, Pepa"_k, .area = {{30, 10, 42, 21}}, .form = LabelForm::held_if_any,
      .stay = StayRule::left_only, .action = sober_pepa,
      .exists = [](const state::GameState& s) { return !s.flag(pepa_asleep); }},

@@ -1,5 +1,6 @@
-// Speech never holds the game up, a label cuts short the label before it, and every other
-// line is spoken whole and in order.
+// Speech never holds the game up, a label still being said is cut short by the next label,
+// and every other line is said whole and in order. The voice returns at once, as the
+// speech service does, and says later that a line has ended.
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -12,32 +13,26 @@
 
 namespace {
 
-// Records what it is told; `hold` keeps speak from returning until released.
 struct FakeVoice : app::Voice {
-  void speak(const std::string& utf8) override {
-    std::unique_lock lock(mutex);
-    said.push_back(utf8);
-    changed.notify_all();
-    changed.wait(lock, [this] { return !hold; });
-  }
+  void speak(const std::string& utf8) override { record(utf8); }
   void stop() override {
-    std::lock_guard lock(mutex);
-    said.push_back("<stop>");
+    record("<stop>");
+    line_ended();  // the service says the line was cancelled
   }
-  void release() {
-    std::lock_guard lock(mutex);
-    hold = false;
-    changed.notify_all();
-  }
+  void finish() { line_ended(); }  // the service has said the line
   std::vector<std::string> wait_for(std::size_t count) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return said.size() >= count; });
     return said;
   }
+  void record(const std::string& what) {
+    std::lock_guard lock(mutex);
+    said.push_back(what);
+    changed.notify_all();
+  }
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<std::string> said;
-  bool hold = false;
 };
 
 using K = pc::TextKind;
@@ -48,30 +43,36 @@ TEST(Speech, LabelsCutShortLabelsAndNothingElse) {
   app::SpeakingSink sink(std::move(owned));
   sink.text_shown(K::label, "Kos");
   voice.wait_for(1);
-  sink.text_shown(K::label, "Zástupka"_k);
+  sink.text_shown(K::label, "Zástupka"_k);  // "Kos" is still being said
   voice.wait_for(3);
-  sink.text_shown(K::speech, "Zástupka: Ha !"_k);
-  voice.wait_for(4);
+  sink.text_shown(K::speech, "Zástupka: Ha !"_k);  // waits for "Zástupka" to end
   sink.text_shown(K::label, "Kos");
+  voice.finish();
+  voice.wait_for(4);
+  voice.finish();
   EXPECT_EQ(voice.wait_for(5),
             (std::vector<std::string>{"Kos", "<stop>", "Zástupka", "Zástupka: Ha !", "Kos"}));
 }
 
-// While the service is busy the game goes on; of the labels that came meanwhile only the
-// last is still worth saying, and the speech lines all are.
-TEST(Speech, ABusyServiceNeverHoldsTheGameUp) {
+// While the service says a line the game goes on; of the labels that came meanwhile only
+// the last is still worth saying, and the speech lines and windows all are, whole: moving
+// on with Tab cuts none of them.
+TEST(Speech, SpeechAndWindowsAreSaidWholeAndInOrder) {
   auto owned = std::make_unique<FakeVoice>();
   FakeVoice& voice = *owned;
-  voice.hold = true;
   app::SpeakingSink sink(std::move(owned));
   sink.text_shown(K::speech, "Pokec: To tezko.");
   voice.wait_for(1);
   for (const char* label : {"Kos", "Skrinka", "Zorgl"}) sink.text_shown(K::label, label);
   sink.text_shown(K::speech, "Zorgl: Nemas nahodou nejakyho ?");
-  sink.text_shown(K::label, "Dvere");
-  voice.release();
-  EXPECT_EQ(voice.wait_for(4), (std::vector<std::string>{"Pokec: To tezko.", "Zorgl",
-                                                        "Zorgl: Nemas nahodou nejakyho ?", "Dvere"}));
+  sink.text_shown(K::window, "Soubor nenalezen.");
+  for (const char* label : {"Kos", "Dvere"}) sink.text_shown(K::label, label);
+  for (std::size_t k = 1; k < 5; ++k) {
+    voice.wait_for(k);
+    voice.finish();
+  }
+  EXPECT_EQ(voice.wait_for(5), (std::vector<std::string>{"Pokec: To tezko.", "Zorgl", "Zorgl: Nemas nahodou nejakyho ?",
+                                                        "Soubor nenalezen.", "Dvere"}));
 }
 
 }  // namespace

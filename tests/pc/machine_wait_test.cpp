@@ -260,6 +260,56 @@ TEST(KeyboardPointer, KeysReachTheGameWhereItLooksAtTheKeyboard) {
   }
 }
 
+// A click key clicks only where a click can be made: not with a mouse button held (the key
+// is typed and waits in the buffer), and not again for the keyboard's own repeats while it
+// is held; where the game reads keys, repeats are typed like any key.
+TEST(KeyboardPointer, HeldButtonsAndHeldKeysMakeNoClicks) {
+  using pc::Key;
+  const auto held_enter = [](pc::InputSink& s) {
+    s.key_pressed(Key::enter, 0);
+    for (int k = 0; k < 3; ++k) s.key_pressed(Key::enter, pc::auto_repeat);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(pc::InputSink&)> input;
+    std::vector<std::uint16_t> buttons;  // the readings' buttons, each change once
+    std::vector<std::uint8_t> typed;
+  } cases[] = {
+      {"enter held down clicks once", held_enter, {0, 1, 0}, {}},
+      {"space held down clicks once",
+       [](pc::InputSink& s) {
+         s.character_typed(U' ', 0);
+         s.character_typed(U' ', pc::auto_repeat);
+       },
+       {0, 1, 0}, {}},
+      {"enter with the left button held is typed",
+       [](pc::InputSink& s) {
+         s.buttons_changed(pc::left_button);
+         s.key_pressed(Key::enter, 0);
+       },
+       {0, 1}, {13}},
+      {"delete with the right button held is typed",
+       [](pc::InputSink& s) {
+         s.buttons_changed(pc::right_button);
+         s.key_pressed(Key::del, 0);
+       },
+       {0, 2}, {0, 0x53}},
+  };
+  for (const Case& c : cases) {
+    Rig rig({c.input});
+    std::vector<std::uint16_t> buttons;
+    for (const Reading& r : mouse_loop(rig, 40)) buttons.push_back(r.buttons);
+    EXPECT_EQ(buttons, c.buttons) << c.what;
+    std::vector<std::uint8_t> typed;
+    while (rig.machine.key_pressed()) typed.push_back(rig.machine.read_key());
+    EXPECT_EQ(typed, c.typed) << c.what;
+  }
+  Rig reading_keys({held_enter});
+  std::vector<std::uint8_t> typed;
+  for (int k = 0; k < 4; ++k) typed.push_back(reading_keys.machine.read_key());
+  EXPECT_EQ(typed, (std::vector<std::uint8_t>{13, 13, 13, 13}));
+}
+
 TEST(KeyboardPointer, TabGoesThroughThePublishedTargetsBothWays) {
   const std::vector<pc::Cell> targets = {{5, 5}, {10, 6}, {20, 7}};
   const auto tab = [](unsigned modifiers) {

@@ -58,6 +58,27 @@ TEST(MouseDriver, LimitsClampThePointerWhenRead) {
   }
 }
 
+// The quit question holds the pointer on two cells; the player clicks with the mouse where
+// it was before, and the limits widen again.
+TEST(MouseDriver, AClickIsMadeWhereTheLimitsHoldThePointerAndItStaysThere) {
+  pc::MouseDriver d = answering_driver();
+  d.host_moved(600, 192);
+  d.set_horizontal_limits(440, 448);
+  EXPECT_EQ(settled(d).cx, 448);
+  d.host_moved(600, 192);  // a button report names the same place
+  d.host_buttons(1);
+  EXPECT_EQ(settled(d).bx, 1);
+  d.set_horizontal_limits(0, 639);
+  d.host_moved(600, 192);
+  d.host_buttons(0);
+  const auto released = settled(d);
+  EXPECT_EQ(released.bx, 0);
+  EXPECT_EQ(released.cx, 448);  // not back under the button
+  EXPECT_EQ(d.pointer_x(), 448);
+  d.host_moved(300, 100);  // the mouse moves: the pointer follows
+  EXPECT_EQ(settled(d).cx, 300);
+}
+
 TEST(MouseDriver, ResetRestoresTheWholeScreenAndHides) {
   pc::MouseDriver d = answering_driver();
   d.show();
@@ -153,6 +174,9 @@ TEST(MouseDriver, ChangesAreReadInOrderWhereTheyWereMade) {
       {"a press off the screen is none, and neither is its release",
        {{E::move, 85, 12}, {E::buttons, 1}, {E::move, 40, 30}, {E::buttons, 0}},
        {{0, 40, 24}}},
+      {"a release that comes with a move is read as a drag there first",
+       {{E::buttons, 1}, {E::move, 50, 5}, {E::buttons, 0}},
+       {{1, 40, 12}, {1, 50, 5}, {0, 50, 5}}},
       {"a press on the screen is dragged off it and released there",
        {{E::buttons, 1}, {E::move, 85, 12}, {E::buttons, 0}},
        {{1, 40, 12}, {1, 79, 12}, {0, 79, 12}}},

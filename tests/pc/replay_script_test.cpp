@@ -72,11 +72,11 @@ namespace {
 TEST(ReplayScript, ARecordingsCommandsKeepTheirTimesAndModifiers) {
   const auto s = parse(
       "time 13:45:12.5\nmouse none\nstep 0\nmove 0 0\nwait 0.01\npress 5\nrelease\nwait 100.125\n"
-      "key Shift+Ctrl+F2\nkey Ctrl+a\nkey Alt+SPACE\n");
+      "key Shift+Ctrl+F2\nkey Ctrl+a\nkey Alt+SPACE\nkey Repeat+ENTER\n");
   EXPECT_EQ(s.start_time_of_day_us, ((13 * 60LL + 45) * 60 + 12) * 1'000'000 + 500'000);
   EXPECT_EQ(s.pointing_device, pc::PointingDevice::none);
-  ASSERT_EQ(s.commands.size(), 8u);
-  const std::int64_t at[] = {0, 0, 10, 10, 10, 100'135, 100'135, 100'135};
+  ASSERT_EQ(s.commands.size(), 9u);
+  const std::int64_t at[] = {0, 0, 10, 10, 10, 100'135, 100'135, 100'135, 100'135};
   for (std::size_t k = 0; k < s.commands.size(); ++k) EXPECT_EQ(s.commands[k].at_us, at[k]) << k;
   EXPECT_EQ(s.commands[2].buttons, 5);
   EXPECT_EQ(s.commands[5].key, pc::Key::f2);
@@ -85,6 +85,7 @@ TEST(ReplayScript, ARecordingsCommandsKeepTheirTimesAndModifiers) {
   EXPECT_EQ(s.commands[6].modifiers, unsigned{pc::ctrl});
   EXPECT_EQ(s.commands[7].character, U' ');
   EXPECT_EQ(s.commands[7].modifiers, unsigned{pc::alt});
+  EXPECT_EQ(s.commands[8].modifiers, unsigned{pc::auto_repeat});  // a held key's repeat
 }
 
 TEST(ReplayScript, WithoutTimeOrMouseTheRunKeepsItsDefaults) {

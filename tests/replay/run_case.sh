@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs one replay case: a folder with script.txt, optional files/ for the game directory,
+# Runs one replay case: a folder with script.txt, optional files/ for the game directory
+# (and an optional list of pictures taken out of it, `missing`),
 # and expected/ with every file the run must produce (screens the script writes,
 # trace.txt, transcript.txt, saved games). VRBOL_UPDATE_EXPECTED=1 writes expected/ from the run instead.
 # Names after the third argument restrict the comparison to those expected files (for a
@@ -12,6 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$pictures"/* "$work"/
 [ -d "$case_dir/files" ] && cp -r "$case_dir/files/." "$work"/
+# A case may name pictures the game must not find, one a line, in a file `missing`.
+[ -f "$case_dir/missing" ] && while read -r name; do rm -f "$work/$name"; done < "$case_dir/missing"
 cd "$work"
 mouse=present
 [ -f "$case_dir/mouse" ] && mouse=$(cat "$case_dir/mouse")

@@ -8,7 +8,7 @@ shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for part in files expected mouse; do
+for part in files expected mouse missing; do
   [ -e "$case_dir/$part" ] && ln -s "$case_dir/$part" "$work/$part"
 done
 python3 "$here/input_forms.py" "$form" < "$case_dir/script.txt" > "$work/script.txt"

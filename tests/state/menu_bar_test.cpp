@@ -97,14 +97,21 @@ TEST(MenuBar, TheItemUnderThePointerIsHighlighted) {
 
 TEST(MenuBar, YesWithAnyButtonQuitsAndLeavesTheQuestionShown) {
   for (const char* button : {"left", "right", "both"}) {
-    MachineFixture f(std::string("click 75 24\nmove 0 24\nclick 10 10 ") + button + "\n");
+    MachineFixture f(std::string("click 75 24\nmove 0 24\nclick 10 10 ") + button + "\nmove 12 10\n");
     EXPECT_EQ(run_menu(f).result, 1) << button;
     EXPECT_EQ(text_at(f, 19, 25, 36), "Chcete opravdu skončit ? <Ano>  <Ne>"_k) << button;
     EXPECT_EQ(f.attribute(43, 25), 0x1E) << button;  // " <Ano> " highlighted
     EXPECT_EQ(f.attribute(50, 25), 0x70) << button;
     EXPECT_FALSE(f.frame().pointer_visible) << button;
-    // The range is the whole screen again, so a bar drawn before the game ends can be left.
-    EXPECT_EQ(f.frame().pointer_column, 10) << button;
+    // The answer is read where the question held the pointer, and it stays there...
+    EXPECT_EQ(f.frame().pointer_column, 55) << button;
+    EXPECT_EQ(f.frame().pointer_row, 24) << button;
+    // ... but the range is the whole screen again, so a bar drawn before the game ends can
+    // be left.
+    f.run([] {
+      mouse::MouseState m;
+      while (m.column != 12) mouse::mouse_read(m);
+    });
     EXPECT_EQ(f.frame().pointer_row, 10) << button;
   }
 }

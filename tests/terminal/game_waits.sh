@@ -35,8 +35,13 @@ wait_for_game() {
   fail "the game never waited for input"
 }
 # Sends one key (or text, with -l) and waits until the game has taken it and waits again.
+# A click key sent again right after itself waits as a hand would: the terminal host takes
+# one that comes sooner for the keyboard's repeat of a held key.
+last_sent=""
 send() {
   local before
+  if [[ "$*" == "$last_sent" && "$*" =~ ^(Enter|BSpace|DC|-l\ \ )$ ]]; then sleep 0.15; fi
+  last_sent="$*"
   before=$(switches)
   keys "$@"
   for _ in $(seq 2000); do

@@ -97,3 +97,19 @@ expect_terminal_restored() {
   t send-keys -t test Enter
   wait_until row_starts 1 "$prompt"
 }
+
+# The game on the test pictures (given), in a directory of its own, with its intro skipped
+# by a right click: the street. More arguments go to the game.
+start_in_street() {
+  local vrbol=$1 pictures=$2
+  shift 2
+  mkdir -p "$scratch/game"
+  cp "$pictures"/* "$scratch/game"/
+  start_session
+  keys "clear" Enter
+  wait_until row_starts 1 "$prompt"
+  launch "$vrbol" --dir "$scratch/game" "$@"
+  wait_until screen_has "Lx.obr"
+  click 40 12 2
+  wait_until screen_has "budova4.obr"
+}

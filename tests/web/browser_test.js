@@ -1,7 +1,8 @@
 // The page in headless Chromium: the intro skipped, the signpost's label read from the
 // game's screen, the shop front compared by pixels with the headless host's picture of
 // it, a save under a Czech name typed on a Czech layout, the page reloaded and the save
-// loaded into the same room; a save uploaded survives the reload too.
+// loaded into the same room; a save uploaded survives the reload too. On the way: the
+// menu item under the pointer is lit at once, and a held Enter clicks once.
 //   node browser_test.js SITE NATIVE-BUILD   (CHROMIUM names the browser)
 const fs = require('fs');
 const os = require('os');
@@ -74,6 +75,35 @@ async function main() {
     await move(72, 13);
     await until('the signpost label', (s) => s.split('\n')[24].includes('Směrovka'));
     check(true, 'hovering the signpost shows its label in the status line');
+
+    // The menu item reached straight from the room is lit on the canvas as the game waits,
+    // not after the page's longest sleep (half a second) has passed; a busy machine may be
+    // slow once, so it gets three tries.
+    const lit = (column) => page.evaluate((x) => {
+      const [r, g, b] = document.getElementById('game').getContext('2d').getImageData(x, 24 * 16 + 2, 1, 1).data;
+      return r === 0 && g === 0 && b === 0xAA;
+    }, column * 9 + 4);
+    let litAtOnce = false;
+    for (let attempt = 0; attempt < 3 && !litAtOnce; attempt++) {
+      await move(40, 5);
+      await until('the room again', (s) => !s.split('\n')[24].includes('Směrovka'));
+      await new Promise((r) => setTimeout(r, 100));
+      await move(75, 24);
+      for (const end = Date.now() + 300; Date.now() < end && !litAtOnce; await new Promise((r) => setTimeout(r, 20)))
+        litAtOnce = await lit(72);
+    }
+    check(litAtOnce, 'Konec is lit on the canvas as soon as the pointer reaches it');
+    // Enter held down clicks once: its repeats do not click the pointer again.
+    await move(20, 13);
+    await until('the windows label', (s) => s.split('\n')[24].includes('Windousy'));
+    await page.keyboard.down('Enter');
+    for (let k = 0; k < 9; k++) await page.keyboard.down('Enter');  // repeats, as a held key sends them
+    await page.keyboard.up('Enter');
+    await until('the windows speech', (s) => s.includes('okenní'));
+    await new Promise((r) => setTimeout(r, 300));
+    check((await screen()).includes('okenní'), 'a held Enter clicks once: the speech it opened still waits');
+    await click(20, 13);  // the speech's own click
+    await until('the street', (s) => !s.includes('okenní'));
 
     await move(79, 10);
     await click(79, 10);

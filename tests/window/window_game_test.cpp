@@ -118,6 +118,18 @@ class WindowGame : public ::testing::Test {
     return s.str();
   }
 
+  // The game with its intro skipped by the right button: the street, all blue.
+  Window start_in_street(const std::vector<std::string>& options = {}) {
+    const Window window = start_game({"SDL_AUDIODRIVER=dummy"}, options);
+    if (window == 0) return 0;
+    make_pixels_square(window);
+    x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(715, 392) == yellow; }, patience);
+    move_to_cell(window, 40, 12);
+    x_.run("xdotool click 3");
+    x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(100, 100) == blue; }, patience);
+    return window;
+  }
+
   void move_to_cell(Window window, int column, int row) {
     x_.run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(column * 9 + 4) + " " +
            std::to_string(row * 16 + 8));
@@ -185,6 +197,33 @@ TEST_F(WindowGame, ClicksTurnThePagesAndThePointerShowsWhatItIsOver) {
   EXPECT_EQ(row_text(image, 24).find(school), std::string::npos);
   EXPECT_EQ(cell_pixel(image, 20, 13, 4, 8), brown);
   EXPECT_EQ(cell_pixel(image, 35, 19, 4, 8), blue);
+}
+
+// What the game draws before it waits is in the window while it waits, with no further
+// input: the menu item reached in one motion, and the answer lit when the question opens.
+TEST_F(WindowGame, TheItemThePointerCameToIsLitWithoutFurtherInput) {
+  const Window window = start_in_street();
+  ASSERT_NE(window, 0u);
+  move_to_cell(window, 75, 24);  // " Konec " is columns 72 to 78
+  const auto lit = [](int column) { return [column](const Image& i) { return cell_pixel(i, column, 24, 4, 2) == blue; }; };
+  EXPECT_TRUE(lit(72)(x_.grab_until(window, lit(72), patience))) << "Konec is not lit";
+  x_.run("xdotool click 1");  // the question; the pointer held on " <Ne> ", columns 49 to 54
+  EXPECT_TRUE(lit(49)(x_.grab_until(window, lit(49), patience))) << "<Ne> is not lit";
+}
+
+// Enter held down over the window in the street clicks once: one line is said, and its
+// speech window waits for the next click.
+TEST_F(WindowGame, AHeldEnterClicksOnce) {
+  const Window window = start_in_street({"--transcript", (dir_ / "transcript.txt").string()});
+  ASSERT_NE(window, 0u);
+  move_to_cell(window, 20, 13);
+  x_.grab_until(window, [](const Image& i) { return row_text(i, 24).find("Windousy") != std::string::npos; }, patience);
+  x_.run("xdotool keydown Return sleep 1.5 keyup Return");
+  std::this_thread::sleep_for(300ms);
+  std::ifstream in(dir_ / "transcript.txt");
+  int said = 0;
+  for (std::string line; std::getline(in, line);) said += line.rfind("Pokec:", 0) == 0;
+  EXPECT_EQ(said, 1);
 }
 
 TEST_F(WindowGame, AScaleAskedForIsTheWindowsSize) {

@@ -98,13 +98,14 @@ struct Parser {
     key.modifiers = modifiers;
   }
 
-  // A key by its name or its character, after any of Shift+, Ctrl+ and Alt+.
+  // A key by its name or its character, after any of Shift+, Ctrl+, Alt+ and Repeat+ (the
+  // keyboard's own repeat of a held key).
   void add_key(std::string word) {
     unsigned modifiers = 0;
     for (bool more = true; more && word.size() > 1;) {
       more = false;
       for (const auto& [prefix, bit] : {std::pair<std::string_view, unsigned>{"Shift+", pc::shift},
-                                        {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}})
+                                        {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}, {"Repeat+", pc::auto_repeat}})
         if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
           modifiers |= bit;
           word.erase(0, prefix.size());

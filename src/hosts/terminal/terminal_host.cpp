@@ -27,6 +27,7 @@
 #include "hosts/terminal/crash_guard.h"
 #include "hosts/terminal/cursor_addressing.h"
 #include "hosts/terminal/frame_bytes.h"
+#include "hosts/terminal/held_keys.h"
 #include "hosts/terminal/input_decoder.h"
 #include "hosts/terminal/last_screen.h"
 #include "hosts/registry/frame_times.h"
@@ -148,6 +149,7 @@ class TerminalHost final : public pc::Host {
   FrameTimes frame_times_;
   std::filesystem::path game_directory_;
   help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  HeldKeys held_keys_{monotonic_ms};
   pc::Frame help_;  // the help or the last texts over frame_, while the gate is open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
@@ -271,7 +273,7 @@ pc::Frame TerminalHost::overlay_frame() const {
 }
 
 bool TerminalHost::take_input(pc::InputSink& game) {
-  pc::InputSink& sink = gate_.over(game);
+  pc::InputSink& sink = held_keys_.over(gate_.over(game));
   handle_signals();
   bool delivered = false;
   if (too_small_) {

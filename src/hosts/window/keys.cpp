@@ -61,12 +61,12 @@ unsigned modifiers_of(std::uint16_t sdl) {
 
 }  // namespace
 
-void type_text(std::string_view utf8, pc::InputSink& sink) {
-  for (std::size_t i = 0; i < utf8.size();) sink.character_typed(text::decode_utf8(utf8, i), 0);
+void type_text(std::string_view utf8, pc::InputSink& sink, bool repeat) {
+  for (std::size_t i = 0; i < utf8.size();) sink.character_typed(text::decode_utf8(utf8, i), repeat ? pc::auto_repeat : 0u);
 }
 
-bool type_key(SDL_Keycode key, std::uint16_t modifiers, pc::InputSink& sink) {
-  const unsigned held = modifiers_of(modifiers);
+bool type_key(SDL_Keycode key, std::uint16_t modifiers, pc::InputSink& sink, bool repeat) {
+  const unsigned held = modifiers_of(modifiers) | (repeat ? pc::auto_repeat : 0u);
   // Ctrl with a letter brings no text input; AltGr (Ctrl+Alt on some layouts) does.
   if ((held & pc::ctrl) && !(held & pc::alt) && !(modifiers & KMOD_MODE) && key >= SDLK_a && key <= SDLK_z) {
     sink.character_typed(static_cast<char32_t>(U'a' + (key - SDLK_a)), pc::ctrl);

@@ -149,8 +149,8 @@ class WindowHost : public pc::Host {
         return true;
       }
       case SDL_KEYDOWN: return key_down(event.key, sink);
-      case SDL_TEXTINPUT:
-        window::type_text(event.text.text, sink);
+      case SDL_TEXTINPUT:  // follows the key press that brings it, repeated or not
+        window::type_text(event.text.text, sink, text_repeats_);
         return true;
       default: return false;
     }
@@ -178,6 +178,7 @@ class WindowHost : public pc::Host {
   bool key_down(const SDL_KeyboardEvent& key, pc::InputSink& sink) {
     const SDL_Keycode code = key.keysym.sym;
     const bool alt = key.keysym.mod & KMOD_ALT;
+    text_repeats_ = key.repeat != 0;
     if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt) {
       if (!key.repeat) devices_->display.toggle_fullscreen();
       return false;
@@ -190,7 +191,7 @@ class WindowHost : public pc::Host {
       if (!key.repeat) sink.key_pressed(pc::Key::f12, 0);
       return false;
     }
-    return window::type_key(code, key.keysym.mod, sink);
+    return window::type_key(code, key.keysym.mod, sink, text_repeats_);
   }
 
   bool host_key(pc::Key key, unsigned modifiers) {
@@ -274,6 +275,7 @@ class WindowHost : public pc::Host {
   vga::Phase shown_phase_;
   window::VirtualPixel pointer_{-1, -1};
   std::uint16_t buttons_ = 0;
+  bool text_repeats_ = false;  // the last key press was the keyboard's own repeat
   Uint64 pumped_ms_ = 0;  // when the X connection was last asked for events (SDL_GetTicks64)
 
   static pc::Frame blank_frame() {

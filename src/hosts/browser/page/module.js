@@ -7,7 +7,7 @@ Module.vrbol = (() => {
   const KEYS = ['Escape', 'Enter', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
                 'Home', 'End', 'PageUp', 'PageDown', 'Insert', 'Delete',
                 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'];
-  const SHIFT = 1, CTRL = 2, ALT = 4;
+  const SHIFT = 1, CTRL = 2, ALT = 4, REPEAT = 8;  // REPEAT: the keyboard's own, for a held key
   // Where saves go: XDG_DATA_HOME/vrbol is the player's directory, kept in IndexedDB.
   const DATA = '/data', SAVES = DATA + '/vrbol';
 
@@ -56,7 +56,7 @@ Module.vrbol = (() => {
   const modifiersOf = (e) => (e.shiftKey ? SHIFT : 0) | (e.ctrlKey ? CTRL : 0) | (e.altKey ? ALT : 0);
   const onKey = (e) => {
     gesture();
-    const held = modifiersOf(e);
+    const held = modifiersOf(e) | (e.repeat ? REPEAT : 0);
     const named = KEYS.indexOf(e.key);
     // AltGr reads as Ctrl+Alt and brings text; Ctrl with a letter is a control key.
     const text = [...e.key].length === 1 ? e.key.codePointAt(0) : null;

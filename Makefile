@@ -9,8 +9,10 @@
 # make web: the game's page in $(WEB)/site/ (emscripten; the native build makes its tools).
 # make serve-web: serves that page on http://localhost:$(WEB_PORT)/.
 # make test-web: the replay cases under node on the web build, the page in headless Chromium.
+# make test-stress: the wine and Xvfb tests many times over, to show a flaky one.
 BUILD ?= build
 SANITIZED ?= build-sanitize
+OPTIONS_BUILD ?= build-options
 CLANG_BUILD ?= build-clang
 CLANG ?= clang++-14
 FUZZ_BUILD ?= build-fuzz
@@ -22,7 +24,7 @@ WINDOWS ?= build-windows
 # make test tests the Windows build under wine where wine is installed (deps installs it).
 WINDOWS_TESTED = $(if $(shell command -v wine),$(abspath $(WINDOWS)))
 
-.PHONY: all deps build test play install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
+.PHONY: all deps build test native-build test-native test-nested test-sanitized test-clang test-stress play play-build install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
 WEB ?= build-web
 WEB_PORT ?= 8000
 
@@ -33,27 +35,71 @@ all: build
 deps:
 	@bash scripts/install-deps
 
+# Every target that builds installs its group of scripts/install-deps first; build and
+# install do not, so a packager's staged install never touches the system's packages.
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# make test's stages, each timed; their times are listed at the end (and a failed stage's
+# own line says which it was).
+STAGE_TIMES = $(abspath $(BUILD))/stage-times.txt
+STAGE = bash scripts/test-stage $(STAGE_TIMES)
+
 test: deps
+	@mkdir -p $(BUILD) && rm -f $(STAGE_TIMES)
+	@$(STAGE) "native build and tests" $(MAKE) --no-print-directory test-native
+	@$(STAGE) "builds of their own" $(MAKE) --no-print-directory test-nested
+	@$(STAGE) "sanitized build and tests" $(MAKE) --no-print-directory test-sanitized
+	@$(STAGE) "clang build and tests" $(MAKE) --no-print-directory test-clang
+	@$(STAGE) "fuzz regressions" $(MAKE) --no-print-directory fuzz-regressions
+	@$(STAGE) "web build and tests" $(MAKE) --no-print-directory test-web
+	@bash scripts/test-stage --report $(STAGE_TIMES)
+
+# The native build with the tests, and the Windows build for its tests under wine.
+native-build:
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON \
 	  -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows)
+
+test-native: native-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The checks that build the game once more their own way: without hosts, with other build
+# options, as a Debian package, as make play on a fresh clone. Each takes the native build's
+# programs and pictures to compare with, or its build-time programs.
+test-nested: native-build
+	@bash tests/app/hosts_are_optional.sh $(CURDIR) $(abspath $(BUILD)) $(JOBS)
+	@bash tests/app/build_options.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(OPTIONS_BUILD)) $(JOBS)
+	@bash tests/debian/package.sh $(CURDIR) $(abspath $(BUILD))/vrbol $(abspath $(BUILD))/pictures $(JOBS)
+	@bash tests/install/fresh_clone_play.sh $(CURDIR) $(JOBS)
+
+test-sanitized:
 	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
 	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+
+test-clang:
 	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
 	@cmake --build $(CLANG_BUILD) -j $(JOBS)
 	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz-regressions
-	@$(MAKE) --no-print-directory test-web
+
+# The tests that drive wine and Xvfb, all of them STRESS_RUNS times over at make test's
+# parallelism (whole runs, so each run sets up and cleans up its fixtures: the installer's), and
+# two builds of the Windows libraries at once: a flake shows here before it blocks a landing.
+STRESS_RUNS ?= 20
+test-stress: deps native-build
+	@for run in $$(seq $(STRESS_RUNS)); do \
+	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(JOBS) >$(BUILD)/stress.log 2>&1 || \
+	    { cat $(BUILD)/stress.log; echo "make test-stress: run $$run of $(STRESS_RUNS) failed"; exit 1; }; \
+	  echo "make test-stress: run $$run of $(STRESS_RUNS) passed"; \
+	done
+	@bash tests/windows/libraries_at_once.sh $(CURDIR)
 
 # The fuzz targets, and every one run once over its seeds and regression inputs.
-fuzz-build: deps
+fuzz-build:
+	@bash scripts/install-deps play test
 	@cmake -S . -B $(FUZZ_BUILD) -DVRBOL_FUZZ=ON -DCMAKE_CXX_COMPILER=$(CLANG) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
@@ -67,9 +113,9 @@ fuzz: fuzz-build
 # optimiser needs Debian's acorn, which a node from elsewhere does not look for. The machine's
 # pkg-config modules are the machine's: the web build sees none of them.
 web:
-	@bash scripts/install-deps web
+	@bash scripts/install-deps play web
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon vrbol_make_catalogue
 	@PKG_CONFIG_LIBDIR= PKG_CONFIG_PATH= emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) \
 	  -DVRBOL_TERMINAL=OFF -DVRBOL_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS) --target site
@@ -81,17 +127,21 @@ serve-web: web
 
 # The web build's tests need the native build's test pictures and its headless host.
 test-web: web
+	@bash scripts/install-deps test
 	@cmake -S . -B $(BUILD) -DBUILD_TESTING=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target vrbol pictures test_pictures
 	@bash tests/web/run.sh $(BUILD) $(WEB)
 
-# The game alone, its compiler output kept in a log that is shown only when it fails.
-play:
+# The game and its pictures (the game plays from the build's picture folder until it is
+# installed), the compiler output kept in a log that is shown only when it fails.
+play-build:
 	@bash scripts/install-deps play
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@echo "Building vrbol in $(BUILD)/ ..."
-	@cmake --build $(BUILD) -j $(JOBS) --target vrbol >$(BUILD)/play-build.log 2>&1 || \
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol pictures >$(BUILD)/play-build.log 2>&1 || \
 	  { tail -n 40 $(BUILD)/play-build.log; echo "The build failed; the whole log is $(BUILD)/play-build.log"; exit 1; }
+
+play: play-build
 	@$(BUILD)/vrbol
 
 install: build
@@ -106,6 +156,7 @@ room-pictures: build
 	@tools/art/review-pictures rooms $(BUILD) $(BUILD)/room-pictures
 
 deb:
+	@bash scripts/install-deps play package
 	@rm -rf $(DEB) && mkdir -p $(DEB)/vrbol
 	@tar -c --exclude-vcs --exclude='./build*' --exclude='./$(DEB)' . | tar -x -C $(DEB)/vrbol
 	@echo "Building the package in $(DEB)/ ..."
@@ -119,7 +170,7 @@ deb:
 windows-build:
 	@bash scripts/install-deps play windows
 	@cmake -S . -B $(BUILD) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon
+	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon vrbol_make_catalogue
 	@libraries=$$(bash scripts/windows-libraries) && \
 	  cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 	    -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) "-DCMAKE_FIND_ROOT_PATH=$$libraries" >/dev/null
@@ -139,4 +190,4 @@ windows: windows-build
 	@echo "$(WINDOWS)/vrbol-setup.exe, $(WINDOWS)/vrbol/ and $(WINDOWS)/vrbol-windows.zip"
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZED) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS)
+	@rm -rf $(BUILD) $(SANITIZED) $(OPTIONS_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS)

@@ -1,12 +1,18 @@
 #include "app/command_line.h"
 
+#include "app/speech.h"
+
 namespace app {
 
 const std::vector<CommonOption> common_options = {
     {"--record", "FILE", "write the session as a replay script to FILE; Ctrl+F10 marks it", false},
     {"--transcript", "FILE", "write every text the game shows to FILE, as UTF-8 lines", true},
-    {"--speak", "", "speak every text the game shows (speech-dispatcher)", true},
+    {"--speak", "", "speak every text the game shows (speech-dispatcher)", true, true},
+    {"--lang", "cs|en", "play in Czech or English (the default: the settings file, else the locale)", true},
+    {"--high-contrast", "", "start in the high-contrast colours (F9 turns them on and off)", false},
 };
+
+bool offered(const CommonOption& option) { return !option.needs_speech || speech_service_built(); }
 
 std::optional<std::string> Options::common_option(std::string_view name) const {
   for (const auto& [given, value] : common)
@@ -37,7 +43,7 @@ std::string host_form(const hosts::HostEntry& host, bool flag_optional) {
   };
   for (const hosts::HostOption& o : host.options) add(o.name, o.value_name);
   for (const CommonOption& o : common_options)
-    if (o.scripted_too || !host.scripted) add(o.name, o.value_name);
+    if ((o.scripted_too || !host.scripted) && offered(o)) add(o.name, o.value_name);
   return form;
 }
 

@@ -19,8 +19,12 @@ struct CommonOption {
   std::string_view value_name;  // "FILE"; empty for a flag without a value
   std::string_view help;
   bool scripted_too;            // a scripted host takes it as well
+  bool needs_speech = false;    // offered only by a build with a speech service
 };
 extern const std::vector<CommonOption> common_options;
+// Whether --help and the usage line offer the option: a build without a speech service
+// still takes --speak (and says it cannot speak) but does not offer it.
+bool offered(const CommonOption& option);
 
 struct Options {
   enum class Mode { play, help, version } mode = Mode::play;

@@ -5,6 +5,7 @@
 
 #include "hosts/registry/registry.h"
 #include "platform/utf8_path.h"
+#include "text/catalogue.h"
 #include "text/codepage.h"
 
 namespace app {
@@ -18,9 +19,7 @@ TranscriptFile::TranscriptFile(const std::string& file) : out_(platform::utf8_pa
 }
 
 void TranscriptFile::text_shown(pc::TextKind kind, text::Bytes line) {
-  // A reader tells what a picture shows from what is written on the screen.
-  if (kind == pc::TextKind::picture) out_ << "Obrázek: ";
-  out_ << text::kamenicky_to_utf8(line) << '\n' << std::flush;
+  out_ << text::kamenicky_to_utf8(text::translated(pc::transcript_mark(kind))) << text::kamenicky_to_utf8(line) << '\n' << std::flush;
 }
 
 }  // namespace app

@@ -13,13 +13,16 @@
 #include "app/command_line.h"
 #include "app/game_texts.h"
 #include "app/recording.h"
+#include "app/settings.h"
 #include "app/speech.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
+#include "platform/player_settings.h"
 #include "platform/process.h"
 #include "platform/utf8_path.h"
 #include "shell/startup.h"
+#include "text/catalogue.h"
 #include "world/rooms.h"
 
 namespace {
@@ -61,6 +64,14 @@ std::filesystem::path saves_directory(const app::Options& options) {
   return platform::player_directory().value_or(std::filesystem::current_path());
 }
 
+// The directories the game plays in, the game directory first: with --dir that alone, else
+// for play the player's directory over the pictures that ship with the game.
+std::vector<std::string> played_in(const app::Options& options) {
+  std::vector<std::string> directories{saves_directory(options).string()};
+  if (!options.dir && !options.host->scripted) directories.push_back(platform::shipped_pictures_directory().string());
+  return directories;
+}
+
 // "F1 help, F12 screenshot": the keys a host keeps, for --help.
 std::string key_list(std::span<const hosts::HostKey> keys) {
   std::string list;
@@ -72,7 +83,18 @@ std::string key_list(std::span<const hosts::HostKey> keys) {
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
   const std::optional<std::filesystem::path> own = platform::player_directory();
   std::cout << app::usage_text(hosts)
-            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse.\n";
+            << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n"
+               "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
+               "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
+               "inventory, Save, Load and Konec (quit).\n"
+            << (app::speech_service_built()
+                    ? "By ear: --speak says every text the game shows, a description of every picture among\n"
+                      "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
+                      "for a screen reader."
+                    : "By ear: --transcript writes every text the game shows, a description of every picture\n"
+                      "among them, and \"Klikni.\" when the game waits for a click, for a screen reader.")
+            << " F1 (help) and F2 (the last lines) are read aloud too, a line at a\n"
+               "time with Up and Down. F9 or --high-contrast: colours that read at 4.5:1 or more.\n\n";
   const hosts::HostEntry* plain = app::host_without_flag(hosts);
   for (const hosts::HostEntry& h : hosts) {
     std::string flag = h.flag.empty() ? std::string("(no flag)") : std::string(h.flag);
@@ -84,6 +106,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
   }
   for (const app::CommonOption& o : app::common_options) {
+    if (!app::offered(o)) continue;
     std::string name = std::string(o.name) + " " + std::string(o.value_name);
     name.resize(std::max<std::size_t>(name.size(), 10), ' ');
     std::cout << "  " << name << "  " << o.help << " (with every host that plays)\n";
@@ -100,6 +123,23 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
                  "(kill -9) is mended by typing reset and Enter.\n";
 }
 
+// The language and the player's settings. A replay is the same run on every machine: it
+// reads no settings file and no locale, only its --lang.
+void choose_language_and_settings(app::Options& options) {
+  const bool plays = !options.host->scripted;
+  app::Settings settings;
+  if (const auto file = plays ? platform::settings_file() : std::nullopt) {
+    std::vector<std::string> problems;
+    settings = app::read_settings_file(*file, problems);
+    for (const std::string& p : problems) std::cerr << "vrbol: " << p << " (ignored)\n";
+  }
+  const std::string language =
+      app::chosen_language(options.common_option("--lang"), settings, plays ? platform::system_language() : "");
+  if (!text::set_language(language))
+    throw app::UsageError{"--lang takes " + app::language_list() + ", not '" + language + "'"};
+  app::apply_settings(options, settings);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +153,7 @@ int main(int argc, char** argv) {
   std::optional<app::SpeakingSink> speech;
   app::TextFanout texts;
   try {
-    const app::Options options = app::parse_command_line(platform::program_arguments(argc, argv), hosts);
+    app::Options options = app::parse_command_line(platform::program_arguments(argc, argv), hosts);
     if (options.mode == app::Options::Mode::help) {
       print_help(hosts);
       return 0;
@@ -122,6 +162,7 @@ int main(int argc, char** argv) {
       std::cout << "vrbol " VRBOL_VERSION "\n";
       return 0;
     }
+    choose_language_and_settings(options);
     try {
       storage = platform::open_game_directory(options.dir, options.host->scripted);
     } catch (const platform::NoGameDirectory& e) {
@@ -131,15 +172,17 @@ int main(int argc, char** argv) {
     // The service may take a while to start; a replay's clock must not see it.
     if (options.common_option("--speak")) {
       std::string why;
-      if (auto voice = app::open_speech_service(why))
+      if (auto voice = app::open_speech_service(std::string(text::language()), why))
         texts.add(speech.emplace(std::move(voice)));
       else
         std::cerr << "vrbol: nothing will be spoken: " << why << '\n';
     }
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
+    arguments.high_contrast = options.common_option("--high-contrast").has_value();
     host = options.host->make(arguments);
-    playing = recording ? &recording->record(std::move(host), *storage) : host.get();
+    if (pc::TextSink* own = host->texts()) texts.add(*own);
+    playing = recording ? &recording->record(std::move(host), *storage, played_in(options)) : host.get();
     if (const auto file = options.common_option("--transcript")) texts.add(transcript.emplace(*file));
   } catch (const app::UsageError& e) {
     std::cerr << (e.show_usage ? "vrbol: " : "") << e.message << '\n';

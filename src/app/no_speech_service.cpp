@@ -3,9 +3,11 @@
 
 namespace app {
 
-std::unique_ptr<Voice> open_speech_service(std::string& why) {
+std::unique_ptr<Voice> open_speech_service(const std::string&, std::string& why) {
   why = "this vrbol was built without speech-dispatcher";
   return nullptr;
 }
+
+bool speech_service_built() { return false; }
 
 }  // namespace app

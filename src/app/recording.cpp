@@ -38,7 +38,7 @@ std::string checksum(const pc::Storage& storage, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> recording_notes(const pc::Storage& storage) {
+std::vector<std::string> recording_notes(const pc::Storage& storage, const std::vector<std::string>& directories) {
   std::vector<std::string> saves;
   auto visit = [&](std::string_view name) {
     if (is_save_name(std::string(name))) saves.emplace_back(name);
@@ -47,6 +47,11 @@ std::vector<std::string> recording_notes(const pc::Storage& storage) {
   storage.list(0, visit);
   std::sort(saves.begin(), saves.end());
   std::vector<std::string> notes;
+  if (!directories.empty()) {
+    std::string played = "played in " + directories.front();
+    for (std::size_t k = 1; k < directories.size(); ++k) played += ", over the pictures in " + directories[k];
+    notes.push_back(played);
+  }
   if (saves.empty()) notes.push_back("no saves in the game directory at the start");
   for (const std::string& s : saves) {
     const std::uint64_t size = storage.size(0, s).value_or(0);
@@ -62,9 +67,10 @@ Recording::Recording(const std::string& file) : out_(platform::utf8_path(file), 
   if (!out_) throw UsageError{"cannot write " + file + ": " + std::strerror(errno)};
 }
 
-pc::Host& Recording::record(std::unique_ptr<pc::Host> host, const pc::Storage& storage) {
+pc::Host& Recording::record(std::unique_ptr<pc::Host> host, const pc::Storage& storage,
+                            const std::vector<std::string>& directories) {
   inner_ = std::move(host);
-  recorder_.emplace(*inner_, out_, pc::local_time_of_day_us(), recording_notes(storage));
+  recorder_.emplace(*inner_, out_, pc::local_time_of_day_us(), recording_notes(storage, directories));
   return *recorder_;
 }
 

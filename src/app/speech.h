@@ -37,9 +37,12 @@ class Voice {
   std::function<void()> ended_;
 };
 
-// The desktop's speech service (speech-dispatcher), in Czech where a voice for it is
-// installed; nullptr and `why` when it cannot be reached or this build has none.
-std::unique_ptr<Voice> open_speech_service(std::string& why);
+// The desktop's speech service (speech-dispatcher), speaking `language` ("cs", "en") where
+// a voice for it is installed; nullptr and `why` when it cannot be reached or this build
+// has none.
+std::unique_ptr<Voice> open_speech_service(const std::string& language, std::string& why);
+// Whether this build has a speech service to open at all.
+bool speech_service_built();
 
 class SpeakingSink final : public pc::TextSink {
  public:

@@ -13,8 +13,8 @@ namespace {
 // next only then, so that cancelling a label never cancels the lines after it.
 class SpeechDispatcher final : public Voice {
  public:
-  explicit SpeechDispatcher(SPDConnection* connection) : connection_(connection) {
-    spd_set_language(connection_, "cs");
+  SpeechDispatcher(SPDConnection* connection, const std::string& language) : connection_(connection) {
+    spd_set_language(connection_, language.c_str());
     current_ = this;
     connection_->callback_end = connection_->callback_cancel = ended;
     spd_set_notification_on(connection_, SPD_END);
@@ -42,7 +42,7 @@ class SpeechDispatcher final : public Voice {
 
 }  // namespace
 
-std::unique_ptr<Voice> open_speech_service(std::string& why) {
+std::unique_ptr<Voice> open_speech_service(const std::string& language, std::string& why) {
   char* error = nullptr;
   SPDConnection* connection = spd_open2("vrbol", "game", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
   if (!connection) {
@@ -50,7 +50,9 @@ std::unique_ptr<Voice> open_speech_service(std::string& why) {
     free(error);
     return nullptr;
   }
-  return std::make_unique<SpeechDispatcher>(connection);
+  return std::make_unique<SpeechDispatcher>(connection, language);
 }
+
+bool speech_service_built() { return true; }
 
 }  // namespace app

@@ -1,10 +1,11 @@
 #include "mouse/mouse.h"
 
 #include "pc/machine.h"
+#include "text/catalogue.h"
 
 namespace mouse {
 
-void cue_click() { pc::machine().say(pc::TextKind::cue, "Klikni."); }
+void cue_click() { pc::machine().say(pc::TextKind::cue, text::translated("Klikni."_k)); }
 
 void mouse_reset() { pc::machine().mouse_reset(); }
 void mouse_show() { pc::machine().mouse_show(); }

@@ -48,6 +48,12 @@ enum class TextKind : std::uint8_t {
   cue,       // said, never shown: the game waits for a click to go on
 };
 
+// How a written record of the texts marks a line of `kind`, so that a reader tells what a
+// picture shows from what is written on the screen.
+constexpr text::Bytes transcript_mark(TextKind kind) {
+  return kind == TextKind::picture ? "Obrázek: "_k : text::Bytes();
+}
+
 // Receives the game's texts as they appear, in the game's code page.
 class TextSink {
  public:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "pc/accessibility.h"
 #include "pc/clock.h"
 #include "pc/frame.h"
 #include "pc/input.h"
@@ -56,6 +57,10 @@ class Host {
 
   // Where the machine writes its trace of platform events, if this host keeps one.
   virtual std::ostream* trace() { return nullptr; }
+
+  // Where this host shows or says the game's texts itself (a page's live region and its
+  // speech), beside the transcript and speech the command line asks for; nullptr if nowhere.
+  virtual TextSink* texts() { return nullptr; }
 
   // The program ends: leave the screen as `ending` says. Called once, last.
   virtual void finish(Ending ending, const Frame& last_frame) = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/accessibility.h"
 #include "pc/frame.h"
 #include "pc/keyboard.h"
 #include "text/kstring.h"
@@ -32,6 +33,9 @@ class InputSink {
   // The last lines the game said (labels, speech, windows, pictures), oldest first, in the
   // game's code page: what a player who missed them can read again.
   virtual std::vector<text::PString> last_texts() const { return {}; }
+  // A line the host shows over the game (its help), read to the player as the game's texts
+  // are (the transcript, speech), but not kept among the game's last texts.
+  virtual void read_aloud(TextKind, text::Bytes) {}
 };
 
 }  // namespace pc

@@ -150,4 +150,9 @@ void Machine::say(TextKind kind, text::Bytes line) {
   if (text_sink_) text_sink_->text_shown(kind, line);
 }
 
+void Machine::read_aloud(TextKind kind, text::Bytes line) {
+  line = trimmed(line);
+  if (text_sink_ && readable(line)) text_sink_->text_shown(kind, line);
+}
+
 }  // namespace pc

@@ -110,6 +110,7 @@ class Machine : private InputSink {
   void key_pressed(Key key, unsigned modifiers) override;
   void character_typed(char32_t c, unsigned modifiers) override;
   Frame current_frame() const override { return frame(); }
+  void read_aloud(TextKind kind, text::Bytes line) override;
   void type(KeyBytes bytes);
 
   // A key waits unread until the game next reads its input, which decides what it is: a

@@ -9,6 +9,7 @@
 #include "screen/picture_descriptions.h"
 #include "screen/text_screen.h"
 #include "screen/windows.h"
+#include "text/catalogue.h"
 
 namespace screen {
 
@@ -16,11 +17,12 @@ namespace {
 
 void report_missing(text::Bytes name) {
   pc::Machine& m = pc::machine();
-  open_window(20, 10, 57, 12, " ERROR ", style_error);
-  m.write("  Soubor ");
+  open_window(20, 10, 57, 12, " ERROR "_k, style_error);
+  m.write(text::translated("  Soubor "_k));
   m.write(name);
-  m.write(" nenalezen.");
-  say_window(pc::TextKind::window, " ERROR ", text::concat(text::concat("Soubor ", name), " nenalezen."));
+  m.write(text::translated(" nenalezen."_k));
+  say_window(pc::TextKind::window, text::translated(" ERROR "_k),
+                    text::concat(text::concat(text::translated("Soubor "_k), name), text::translated(" nenalezen."_k)));
   m.sound(200);
   m.delay(200);
   m.nosound();
@@ -69,7 +71,7 @@ void describe(text::Bytes name) {
   bool described = false;
   for (const PictureDescriptionLine& d : picture_description_lines()) {
     if (!same_name(d.picture, name)) continue;
-    pc::machine().say(pc::TextKind::picture, d.line);
+    pc::machine().say(pc::TextKind::picture, text::translated(d.line));
     described = true;
   }
   if (!described) pc::machine().say(pc::TextKind::picture, name);

@@ -21,7 +21,10 @@ void cursor_show();
 // Moves the cursor to column 80, row 25, where nothing is ever written.
 void park_cursor();
 
-// Centres a text on row 25, black on light grey, then parks the cursor.
-void show_status(text::Bytes text);
+// Centres a text on row 25 in the player's language, black on light grey, then parks the cursor.
+void show_status(text::Bytes czech);
+
+// An item and a label as one status text, each part in the player's language.
+text::PString status_pair(text::Bytes item, text::Bytes label);
 
 }  // namespace screen

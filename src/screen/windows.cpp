@@ -6,6 +6,7 @@
 #include "mouse/mouse.h"
 #include "pc/machine.h"
 #include "screen/text_screen.h"
+#include "text/catalogue.h"
 
 namespace screen {
 
@@ -15,8 +16,8 @@ constexpr char top_left = '\xC9', top_right = '\xBB', bottom_right = '\xBC', bot
 constexpr char horizontal = '\xCD', vertical = '\xBA';
 
 constexpr std::array<text::Bytes, 6> refusals = {
-    " Toz to asi ne.",    " To tezko.",       " Nechapu, co tim myslis.",
-    " Zkus neco jineho.", " To asi nepujde.", " Tak tohle tedy ne.",
+    " Toz to asi ne."_k,    " To tezko."_k,       " Nechapu, co tim myslis."_k,
+    " Zkus neco jineho."_k, " To asi nepujde."_k, " Tak tohle tedy ne."_k,
 };
 
 void put(int column, int row, char c) {
@@ -56,7 +57,8 @@ void draw_frame(int left, int top, int right, int bottom) {
   put(left, bottom, bottom_left);
 }
 
-void open_window(int left, int top, int right, int bottom, text::Bytes title, text::Bytes style) {
+void open_window(int left, int top, int right, int bottom, text::Bytes czech_title, text::Bytes style) {
+  const text::Bytes title = text::translated(czech_title);
   pc::Machine& m = pc::machine();
   m.text_color(white);
   if (style == style_error)
@@ -69,7 +71,7 @@ void open_window(int left, int top, int right, int bottom, text::Bytes title, te
     m.text_background(magenta);
   for (int row = top + 1; row <= bottom - 1; ++row) {
     m.goto_xy(left + 1, row);
-    for (int k = 0; k < right - left - 1; ++k) m.write(" ");
+    for (int k = 0; k < right - left - 1; ++k) m.write(" "_k);
   }
   draw_frame(left, top, right, bottom);
   m.goto_xy(left + (right - left) / 2 - static_cast<int>(title.size()) / 2, top);
@@ -91,14 +93,15 @@ void open_window(int left, int top, int right, int bottom, text::Bytes title, te
   }
 }
 
-void speak(text::Bytes style, text::Bytes label, text::Bytes line) {
+void speak(text::Bytes style, text::Bytes label, text::Bytes czech_line) {
+  const text::Bytes line = text::translated(czech_line);
   open_window(5, 1, 70, 3, label, style);
   int margin = 0;
   while (2 * margin + static_cast<int>(line.size()) <= 62) ++margin;
   pc::Machine& m = pc::machine();
-  for (int k = 0; k < margin; ++k) m.write(" ");
+  for (int k = 0; k < margin; ++k) m.write(" "_k);
   m.write(line);
-  say_window(pc::TextKind::speech, label, line);
+  say_window(pc::TextKind::speech, text::translated(label), line);
   mouse::wait_full_click();
 }
 
@@ -118,7 +121,7 @@ void refusal_line(std::uint8_t& nothing_done) {
   nothing_done = 0;
   std::minstd_rand generator(static_cast<std::uint32_t>(pc::machine().time_of_day_us()));
   const auto pick = generator() % refusals.size();
-  speak(style_you, " Pokec: ", refusals[pick]);
+  speak(style_you, " Pokec: "_k, refusals[pick]);
   mouse::mouse_show();
 }
 

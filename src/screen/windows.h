@@ -17,13 +17,15 @@ inline constexpr text::Bytes style_other = "rozhovor_on";
 // A double-line frame in the current colours (screen coordinates, 1-based).
 void draw_frame(int left, int top, int right, int bottom);
 
-// Fills and frames the window, centres the title in its top border, puts the cursor at
-// its first inner cell and leaves the style's body colours set.
+// Fills and frames the window, centres the title (in the player's language) in its top
+// border, puts the cursor at its first inner cell and leaves the style's body colours set.
 void open_window(int left, int top, int right, int bottom, text::Bytes title, text::Bytes style);
 
-// A window's title and its message to the game's listener, as one line "Title: message".
+// A window's title and its message to the game's listener, as one line "Title: message"
+// (both already in the player's language).
 void say_window(pc::TextKind kind, text::Bytes title, text::Bytes message);
-// One line of conversation in the window (5, 1)-(70, 3), waiting for one click.
+// One line of conversation, in the player's language, in the window (5, 1)-(70, 3),
+// waiting for one click.
 void speak(text::Bytes style, text::Bytes label, text::Bytes line);
 // The same with the pointer hidden while it is shown.
 void speak_hidden(text::Bytes style, text::Bytes label, text::Bytes line);

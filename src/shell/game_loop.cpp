@@ -4,6 +4,7 @@
 #include "shell/room_loop.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
+#include "text/catalogue.h"
 
 namespace shell {
 
@@ -26,9 +27,9 @@ namespace {
       run_room_group(game.rooms, state, game.menu_result, key);
     } else {
       pc::Machine& m = pc::machine();
-      m.write("Nenalezena mistnost: ");
+      m.write(text::translated("Nenalezena mistnost: "_k));
       m.write_line(state.room_key());
-      m.say(pc::TextKind::window, text::concat("Nenalezena mistnost: ", state.room_key()));
+      m.say(pc::TextKind::window, text::concat(text::translated("Nenalezena mistnost: "_k), state.room_key()));
       m.read_key();
       quit_game();
     }

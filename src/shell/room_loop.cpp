@@ -7,6 +7,7 @@
 #include "shell/room_targets.h"
 #include "shell/startup.h"
 #include "state/menu_bar.h"
+#include "text/catalogue.h"
 
 namespace shell {
 
@@ -14,19 +15,26 @@ namespace {
 
 using mouse::MouseState;
 
+// The held item and the hotspot's item form, each part in the player's language.
+text::PString held_with_form(const Hotspot& h, const state::GameState& state) {
+  if (!h.item_form.empty()) return screen::status_pair(state.held_item(), h.item_form);
+  text::PString s = screen::status_pair(state.held_item(), " & "_k);
+  s.append(text::translated(h.label));
+  return s;
+}
+
 void show_label(const Hotspot& h, const state::GameState& state) {
   if (!h.answers_any_button()) screen::show_status(screen::status_band);
-  const text::PString item_form = h.item_form.empty() ? text::concat(" & ", h.label) : text::PString(h.item_form);
   switch (h.form) {
     case LabelForm::plain:
       screen::show_status(h.label);
       break;
     case LabelForm::held_always:
-      screen::show_status(text::concat(state.held_item(), item_form));
+      screen::show_status(held_with_form(h, state));
       break;
     case LabelForm::held_if_any:
       screen::show_status(h.label);
-      if (!state.held_item().empty()) screen::show_status(text::concat(state.held_item(), item_form));
+      if (!state.held_item().empty()) screen::show_status(held_with_form(h, state));
       break;
   }
 }
@@ -135,7 +143,7 @@ bool hotspot_acts(const Hotspot& h, const MouseState& m) {
   return false;
 }
 
-text::PString idle_status(const state::GameState& state) { return text::concat(state.held_item(), " & "); }
+text::PString idle_status(const state::GameState& state) { return screen::status_pair(state.held_item(), " & "_k); }
 
 void restore_status(const state::GameState& state) {
   screen::show_status(screen::status_band);

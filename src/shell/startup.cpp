@@ -4,6 +4,7 @@
 #include "screen/text_screen.h"
 #include "shell/new_game.h"
 #include "state/save_load.h"
+#include "text/catalogue.h"
 
 namespace shell {
 
@@ -29,13 +30,13 @@ void detect_mouse(mouse::MouseState& reading) {
   mouse::mouse_read(reading);
   m.text_color(screen::white);
   if (driver_answers(reading)) return;
-  m.write_line("MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU.");
+  m.write_line(text::translated("MOUSE DRIVER NENALEZEN => POKUS O ZAVEDENI INTERNIHO M. DRIVERU."_k));
   m.run_program("mouse.exe", "");
   mouse::mouse_reset();
   mouse::mouse_read(reading);
   if (driver_answers(reading)) return;
-  m.write_line("MYS NENALEZENA => KONEC PROGRAMU");
-  m.say(pc::TextKind::window, "MYS NENALEZENA => KONEC PROGRAMU");
+  m.write_line(text::translated("MYS NENALEZENA => KONEC PROGRAMU"_k));
+  m.say(pc::TextKind::window, text::translated("MYS NENALEZENA => KONEC PROGRAMU"_k));
   m.read_key();
   halt_game();
 }

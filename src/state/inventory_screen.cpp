@@ -8,6 +8,7 @@
 #include "pc/machine.h"
 #include "screen/pictures.h"
 #include "screen/text_screen.h"
+#include "text/catalogue.h"
 
 namespace state {
 
@@ -30,15 +31,15 @@ constexpr std::array<pc::Cell, 5> region_targets = {{
 }};
 
 constexpr int name_column = 28, name_row = 10;
-constexpr text::Bytes name_blank = "                        ";  // 24: columns 28 to 51
+constexpr text::Bytes name_blank = "                        "_k;  // 24: columns 28 to 51
 
 const std::array<std::pair<text::Bytes, text::Bytes>, 7> pictures = {{
-    {"Whisky", "whisky.obr"},
+    {"Whisky"_k, "whisky.obr"},
     {"Skleničky"_k, "skl.obr"},
     {"Kopačky"_k, "kopacky3.obr"},
-    {"Prezervativ", "guma.obr"},
-    {"Boty", "bota.obr"},
-    {"Stravenka", "strav.obr"},
+    {"Prezervativ"_k, "guma.obr"},
+    {"Boty"_k, "bota.obr"},
+    {"Stravenka"_k, "strav.obr"},
     {"Pozvánka"_k, "papir.obr"},
 }};
 
@@ -53,11 +54,11 @@ const text::PString& entry(const GameState& state, int selection) { return state
 // The item shown, and where it stands in the list: "Whisky, 3 z 5".
 void say_entry(const GameState& state, int selection) {
   const int count = entry_count(state);
-  if (count == 0) return pc::machine().say(pc::TextKind::label, "Taška je prázdná."_k);
-  text::PString line = entry(state, selection);
-  line.append(", ");
+  if (count == 0) return pc::machine().say(pc::TextKind::label, text::translated("Taška je prázdná."_k));
+  text::PString line = text::translated(entry(state, selection));
+  line.append(", "_k);
   line.append(std::to_string(selection + 1));
-  line.append(" z ");
+  line.append(text::translated(" z "_k));
   line.append(std::to_string(count));
   pc::machine().say(pc::TextKind::label, line);
 }
@@ -82,7 +83,7 @@ class ButtonNames {
     const Button* under = nullptr;
     for (const Button& b : buttons)
       if (b.region.contains(m)) under = &b;
-    if (under != last_ && under) pc::machine().say(pc::TextKind::label, under->name);
+    if (under != last_ && under) pc::machine().say(pc::TextKind::label, text::translated(under->name));
     last_ = under;
   }
   void forget() { last_ = nullptr; }
@@ -98,7 +99,7 @@ void draw(const GameState& state, int selection) {
   m.text_color(screen::light_green);
   m.text_background(screen::magenta);
   m.goto_xy(name_column, name_row);
-  m.write(entry(state, selection));
+  m.write(text::translated(entry(state, selection)));
   say_entry(state, selection);
   mouse::mouse_show();
 }
@@ -108,7 +109,7 @@ void redraw_name(const GameState& state, int selection) {
   m.goto_xy(name_column, name_row);
   m.write(name_blank);
   m.goto_xy(name_column, name_row);
-  m.write(entry(state, selection));
+  m.write(text::translated(entry(state, selection)));
   say_entry(state, selection);
   screen::park_cursor();
 }

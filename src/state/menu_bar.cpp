@@ -7,6 +7,7 @@
 #include "screen/text_screen.h"
 #include "state/inventory_screen.h"
 #include "state/save_load.h"
+#include "text/catalogue.h"
 
 namespace state {
 
@@ -30,10 +31,10 @@ struct Item {
   }
 };
 
-constexpr Item load_item{" Load ", 1, 0, 5};
-constexpr Item save_item{" Save ", 7, 6, 11};
+constexpr Item load_item{" Load "_k, 1, 0, 5};
+constexpr Item save_item{" Save "_k, 7, 6, 11};
 constexpr Item inventory_item{" Inventář "_k, 63, 62, 71};
-constexpr Item quit_item{" Konec ", 73, 72, 78};
+constexpr Item quit_item{" Konec "_k, 73, 72, 78};
 
 constexpr std::array<pc::Cell, 4> item_targets = {{
     {(load_item.first_cell + load_item.last_cell) / 2, menu_row},
@@ -68,10 +69,10 @@ void draw_item(const Item& item, bool highlighted) {
     highlight_colors();
   else
     normal_colors();
-  write_at(item.screen_column, item.text);
+  write_at(item.screen_column, text::translated(item.text));
   screen::park_cursor();
   mouse::mouse_show();
-  if (highlighted) pc::machine().say(pc::TextKind::label, item.text);
+  if (highlighted) pc::machine().say(pc::TextKind::label, text::translated(item.text));
 }
 
 // Highlights the item while the pointer stays on it; a left press runs its screen.
@@ -91,14 +92,14 @@ void show_answer(bool yes) {
     highlight_colors();
   else
     normal_colors();
-  write_at(43, " <Ano> ");
+  write_at(43, text::translated(" <Ano> "_k));
   if (yes)
     normal_colors();
   else
     highlight_colors();
-  write_at(50, " <Ne> ");
+  write_at(50, text::translated(" <Ne> "_k));
   screen::park_cursor();
-  pc::machine().say(pc::TextKind::label, yes ? "<Ano>" : "<Ne>");
+  pc::machine().say(pc::TextKind::label, text::translated(yes ? "<Ano>"_k : "<Ne>"_k));
 }
 
 // The question on the bar; the hidden pointer switches between its two cells. True for
@@ -109,8 +110,8 @@ bool ask_quit(MouseState& m) {
   machine.goto_xy(question_column, 25);
   normal_colors();
   mouse::mouse_hide();
-  machine.write(question);
-  machine.say(pc::TextKind::question, question);
+  machine.write(text::translated(question));
+  machine.say(pc::TextKind::question, text::translated(question));
   constexpr std::array<pc::Cell, 2> answers = {{{yes_cell, menu_row}, {no_cell, menu_row}}};
   machine.set_targets(answers);
   mouse::mouse_limit(yes_cell, menu_row, no_cell, menu_row);
@@ -140,10 +141,10 @@ bool run_quit(MouseState& m, std::int16_t& result) {
   pc::Machine& machine = pc::machine();
   machine.goto_xy(question_column, 25);
   normal_colors();
-  machine.write(text::Bytes("                                     "));  // 37: columns 19 to 55
+  machine.write(text::Bytes("                                     "_k));  // 37: columns 19 to 55
   mouse::mouse_limit(0, 0, 79, 24);
   normal_colors();
-  write_at(quit_item.screen_column, quit_item.text);
+  write_at(quit_item.screen_column, text::translated(quit_item.text));
   mouse::mouse_show();
   return false;
 }
@@ -166,7 +167,7 @@ void menu_bar(std::int16_t& result, GameState& state) {
   pc::Machine& machine = pc::machine();
   machine.goto_xy(1, 25);
   normal_colors();
-  machine.write(bar_text);
+  machine.write(text::translated(bar_text));
   mouse::mouse_show();
   MouseState m;
   mouse::mouse_read(m);

@@ -9,12 +9,13 @@
 #include "screen/text_screen.h"
 #include "screen/windows.h"
 #include "state/save_file.h"
+#include "text/catalogue.h"
 
 namespace state {
 
 namespace {
 
-constexpr text::Bytes free_position = ".........................";
+constexpr text::Bytes free_position = "........................."_k;
 constexpr int list_column = 28;
 // A name the game wrote is at most 20 bytes; a foreign file shows no more than fits
 // inside the window, so the listing never runs over the screen.
@@ -48,12 +49,12 @@ class PositionNames {
   void list(int position, text::Bytes name) {
     text::PString& line = lines_[position - 1];
     line = std::to_string(position);
-    line.append(": ");
-    line.append(name.empty() ? text::Bytes("volno") : name);
+    line.append(": "_k);
+    line.append(name.empty() ? text::translated("volno"_k) : name);
   }
   void follow(const mouse::MouseState& m) {
     const int row = in_list(m) ? m.row : 0;
-    if (row != 0 && row != last_row_) pc::machine().say(pc::TextKind::label, row == cancel_row ? "Zrušit"_k : lines_[row - 7].view());
+    if (row != 0 && row != last_row_) pc::machine().say(pc::TextKind::label, row == cancel_row ? text::translated("Zrušit"_k) : lines_[row - 7].view());
     last_row_ = row;
   }
 
@@ -70,7 +71,7 @@ std::optional<int> choose_position(text::Bytes title) {
   m.text_color(screen::black);
   m.text_background(screen::green);
   m.goto_xy(list_column, 18);
-  m.write("********* Zrušit ********"_k);
+  m.write(text::translated("********* Zrušit ********"_k));
   m.text_background(screen::light_gray);
   PositionNames names;
   for (int n = 1; n <= save_positions; ++n) {
@@ -81,7 +82,7 @@ std::optional<int> choose_position(text::Bytes title) {
     names.list(n, name);
   }
   mouse::mouse_show();
-  screen::say_window(pc::TextKind::window, title, "");
+  screen::say_window(pc::TextKind::window, text::translated(title), "");
   // Tab goes through the ten positions, then the cancel entry.
   std::array<pc::Cell, save_positions + 1> targets;
   for (int n = 0; n <= save_positions; ++n) targets[n] = {list_column, n + 7};
@@ -98,8 +99,8 @@ std::optional<int> choose_position(text::Bytes title) {
 // The name prompt; the name starts one blank into it.
 void open_name_prompt() {
   screen::open_window(30, 10, 50, 12, " Nové Jméno "_k, screen::style_normal);
-  screen::say_window(pc::TextKind::window, " Nové Jméno "_k, "");
-  pc::machine().write(" ");
+  screen::say_window(pc::TextKind::window, text::translated(" Nové Jméno "_k), "");
+  pc::machine().write(" "_k);
 }
 
 // Byte 255 would end the name early in the file, so it is never taken.
@@ -107,49 +108,50 @@ text::PString read_name() { return pc::machine().read_line(0xFF); }
 
 text::Bytes failure_reason(pc::WriteFailure why) {
   switch (why) {
-    case pc::WriteFailure::disk_full: return "  Disk je plnej."_k;
-    case pc::WriteFailure::no_permission: return "  Sem nesmíš nic zapisovat."_k;
-    default: return "  Soubor nejde zapsat."_k;
+    case pc::WriteFailure::disk_full: return text::translated("  Disk je plnej."_k);
+    case pc::WriteFailure::no_permission: return text::translated("  Sem nesmíš nic zapisovat."_k);
+    default: return text::translated("  Soubor nejde zapsat."_k);
   }
 }
 
 // The message, why, and that a key goes on, each on its own line.
 void report_failed_save(pc::WriteFailure why) {
   pc::Machine& m = pc::machine();
-  screen::open_window(20, 10, 57, 14, " ERROR ", screen::style_error);
-  m.write("  Hra nebyla uložena."_k);
+  screen::open_window(20, 10, 57, 14, " ERROR "_k, screen::style_error);
+  m.write(text::translated("  Hra nebyla uložena."_k));
   m.goto_xy(21, 12);
   m.write(failure_reason(why));
   m.goto_xy(21, 13);
-  m.write("  Pokračuj klávesou ..."_k);
-  screen::say_window(pc::TextKind::window, " ERROR ",
-                     text::concat(text::concat("Hra nebyla uložena. "_k, failure_reason(why)), " Pokračuj klávesou ..."_k));
+  m.write(text::translated("  Pokračuj klávesou ..."_k));
+  screen::say_window(pc::TextKind::window, text::translated(" ERROR "_k),
+                     text::concat(text::concat(text::translated("Hra nebyla uložena. "_k), failure_reason(why)),
+                                  text::translated(" Pokračuj klávesou ..."_k)));
   m.read_key();
 }
 
 // Nothing on the screen shows that a save went well: a player who does not see hears it.
 void report_saved(int position, text::Bytes name) {
-  text::PString line = "Hra uložena na pozici "_k;
+  text::PString line = text::translated("Hra uložena na pozici "_k);
   line.append(std::to_string(position));
-  line.append(name.empty() ? " bez jména."_k : text::Bytes(" jako "));
+  line.append(text::translated(name.empty() ? " bez jména."_k : " jako "_k));
   if (!name.empty()) {
     line.append(name);
-    line.append(".");
+    line.append("."_k);
   }
   pc::machine().say(pc::TextKind::window, line);
 }
 
 void report_damaged_save() {
   screen::open_window(20, 10, 57, 12, " MESÁŽ "_k, screen::style_error);
-  pc::machine().write_line("  Hele, tendle save je vadnej ...");
-  screen::say_window(pc::TextKind::window, " MESÁŽ "_k, "Hele, tendle save je vadnej ...");
+  pc::machine().write_line(text::translated("  Hele, tendle save je vadnej ..."_k));
+  screen::say_window(pc::TextKind::window, text::translated(" MESÁŽ "_k), text::translated("Hele, tendle save je vadnej ..."_k));
   pc::machine().read_key();
 }
 
 }  // namespace
 
 void save_game(const GameState& state) {
-  const std::optional<int> position = choose_position(" SAVE ");
+  const std::optional<int> position = choose_position(" SAVE "_k);
   if (!position) return;
   pc::Machine& m = pc::machine();
   while (m.key_pressed()) m.read_key();
@@ -174,7 +176,7 @@ void save_game(const GameState& state) {
 }
 
 void load_game(GameState& state) {
-  const std::optional<int> position = choose_position(" LOAD ");
+  const std::optional<int> position = choose_position(" LOAD "_k);
   if (!position) return;
   const pc::DosFiles& files = pc::machine().files();
   const auto entry = files.find(save_file_name(*position));

@@ -10,7 +10,7 @@ using namespace shell;
 namespace {
 
 constexpr text::Bytes picture = "zorgl.obr";
-constexpr text::Bytes zorgl_label = " Zorgl ";
+constexpr text::Bytes zorgl_label = " Zorgl "_k;
 constexpr int heard_zorgls_story = 17;
 
 Outcome leave(RoomContext& ctx) {
@@ -20,22 +20,22 @@ Outcome leave(RoomContext& ctx) {
 
 void story() {
   const text::Bytes noting = " Konstatování: "_k;
-  screen::speak(screen::style_you, " Snaha o pozdrav: ", "Nazdar. Gdo ses ?");
+  screen::speak(screen::style_you, " Snaha o pozdrav: "_k, "Nazdar. Gdo ses ?"_k);
   screen::speak(screen::style_other, zorgl_label, "Čest. Ja jsem merkurian Zorgl."_k);
-  screen::speak(screen::style_other, zorgl_label, "Uz znas muj vynalez nazvany termojaderny nuklearni delic ?");
-  screen::speak(screen::style_you, " Speakuješ: "_k, "Ne.");
-  screen::speak(screen::style_other, zorgl_label, "Aha. Vlastne jsem ho uverejnil jen v merkurianskem casopise.");
-  screen::speak(screen::style_other, zorgl_label, "Je to stroj pro cestovani v case.");
-  screen::speak(screen::style_other, zorgl_label, "Problem je, ze jako palivo potrebuju Venusany.");
-  screen::speak(screen::style_other, zorgl_label, "Nemas nahodou nejakyho ?");
-  screen::speak(screen::style_you, noting, "Moment. obvykle s sebou tak dva az tri nosivam.");
-  screen::speak(screen::style_you, noting, "Ale ted zrovna zadneho nemam.");
-  screen::speak(screen::style_other, zorgl_label, "Tak se ozvi, az ho mit budes.");
+  screen::speak(screen::style_other, zorgl_label, "Uz znas muj vynalez nazvany termojaderny nuklearni delic ?"_k);
+  screen::speak(screen::style_you, " Speakuješ: "_k, "Ne."_k);
+  screen::speak(screen::style_other, zorgl_label, "Aha. Vlastne jsem ho uverejnil jen v merkurianskem casopise."_k);
+  screen::speak(screen::style_other, zorgl_label, "Je to stroj pro cestovani v case."_k);
+  screen::speak(screen::style_other, zorgl_label, "Problem je, ze jako palivo potrebuju Venusany."_k);
+  screen::speak(screen::style_other, zorgl_label, "Nemas nahodou nejakyho ?"_k);
+  screen::speak(screen::style_you, noting, "Moment. obvykle s sebou tak dva az tri nosivam."_k);
+  screen::speak(screen::style_you, noting, "Ale ted zrovna zadneho nemam."_k);
+  screen::speak(screen::style_other, zorgl_label, "Tak se ozvi, az ho mit budes."_k);
 }
 
 void reminder() {
-  screen::speak(screen::style_other, zorgl_label, "Tak co ? Uz mas ty Venusany ?");
-  screen::speak(screen::style_you, " Speakuješ: "_k, "Jeste ne.");
+  screen::speak(screen::style_other, zorgl_label, "Tak co ? Uz mas ty Venusany ?"_k);
+  screen::speak(screen::style_you, " Speakuješ: "_k, "Jeste ne."_k);
 }
 
 Outcome zorgl(RoomContext& ctx) {
@@ -54,7 +54,7 @@ Outcome zorgl(RoomContext& ctx) {
 
 const std::array<Hotspot, 2> hotspots = {{
     {.label = "Před Hudebnu"_k, .area = both_edges, .action = leave, .way_out = true},
-    {.label = "Zorgl", .area = {{8, 0, 70, 23}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+    {.label = "Zorgl"_k, .area = {{8, 0, 70, 23}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = zorgl},
 }};
 

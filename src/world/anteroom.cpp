@@ -23,13 +23,13 @@ void draw_room(const state::GameState& state) {
 
 Outcome chased_out(RoomContext& ctx) {
   const text::Bytes teacher = " Pozor ! Ticho ! (Brouk mluví) "_k;
-  const text::Bytes you = " You are talking: ";
+  const text::Bytes you = " You are talking: "_k;
   wait_release(ctx);
   mouse::mouse_hide();
   screen::speak(screen::style_other, teacher, " Co tu sakra chceš, simulante jeden ?!?!?!"_k);
   screen::speak(screen::style_you, you, " (Tím drsným hlasem tě fakt dostal.)"_k);
   screen::speak(screen::style_you, you, "Já nejsu tvoje svačina, Brouku !"_k);
-  screen::speak(screen::style_other, teacher, "Grrrrr.");
+  screen::speak(screen::style_other, teacher, "Grrrrr."_k);
   screen::speak(screen::style_you, you, "Uáááááá. (Zdrháš)"_k);
   mouse::mouse_show();
   return Outcome::go_to(ground_corridor);
@@ -37,7 +37,7 @@ Outcome chased_out(RoomContext& ctx) {
 
 Outcome boots_handed_over(RoomContext& ctx) {
   mouse::mouse_hide();
-  screen::speak(screen::style_you, " You are talking: ", "Tady Vám nesu skvělý nový kopačky, můj pane."_k);
+  screen::speak(screen::style_you, " You are talking: "_k, "Tady Vám nesu skvělý nový kopačky, můj pane."_k);
   screen::speak(screen::style_other, " Šťastný Brouk: "_k, "Ufffff. Musím je hned vyzkoušet. Čest."_k);
   mouse::mouse_show();
   state::remove_item(ctx.state, boots);
@@ -64,7 +64,7 @@ const std::array<Hotspot, 4> hotspots = {{
      .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
     door("Tělocvična"_k, {54, 7, 74, 23}, [](RoomContext&) { return Outcome::go_to(gym); }, nullptr),
     door("Brokův Kabinet"_k, {13, 1, 51, 23}, [](RoomContext&) { return Outcome::go_to(cabinet); }, teacher_gone),
-    {.label = "p. p. Brok", .area = {{23, 3, 40, 7}, {15, 8, 49, 23}},
+    {.label = "p. p. Brok"_k, .area = {{23, 3, 40, 7}, {15, 8, 49, 23}},
      .form = LabelForm::held_if_any, .action = teacher, .exists = teacher_here},
 }};
 

@@ -33,9 +33,9 @@ void close_up(text::Bytes name) {
   screen::show_picture(picture);
 }
 
-Outcome dumbbell(RoomContext&) { return remark(" Kec: ", " To by nezvedl snad ani jeřáb !"_k); }
+Outcome dumbbell(RoomContext&) { return remark(" Kec: "_k, " To by nezvedl snad ani jeřáb !"_k); }
 
-Outcome window(RoomContext&) { return remark(" kec: ", " Viditelnost: 0 m.   Špinavost: 100%"_k); }
+Outcome window(RoomContext&) { return remark(" kec: "_k, " Viditelnost: 0 m.   Špinavost: 100%"_k); }
 
 Outcome bin(RoomContext& ctx) {
   if (!ctx.state.flag(took_invitation)) {
@@ -43,7 +43,7 @@ Outcome bin(RoomContext& ctx) {
     screen::speak(screen::style_you, " Průzkum: "_k, " Vězí tam kus papíru. toaletního. použitýho."_k);
     close_up("papir.obr");
     state::add_item(ctx.state, items::invitation);
-    screen::speak(screen::style_you, " Pokec: ", " Děkuji za pozvání, ale představa smrti udušením mě neláká"_k);
+    screen::speak(screen::style_you, " Pokec: "_k, " Děkuji za pozvání, ale představa smrti udušením mě neláká"_k);
     screen::show_picture(picture);
     ctx.state.set_flag(took_invitation);
     mouse::mouse_show();
@@ -52,7 +52,7 @@ Outcome bin(RoomContext& ctx) {
   }
   if (!ctx.state.flag(took_shoes)) {
     mouse::mouse_hide();
-    screen::speak(screen::style_you, " Pokec: ", " A hele broukovy stary botky.");
+    screen::speak(screen::style_you, " Pokec: "_k, " A hele broukovy stary botky."_k);
     close_up("bota.obr");
     state::add_item(ctx.state, items::old_shoes);
     ctx.state.set_flag(took_shoes);
@@ -60,13 +60,13 @@ Outcome bin(RoomContext& ctx) {
     ctx.mouse.buttons = mouse::no_button;
     return Outcome::stay();
   }
-  return remark(" Pokec: ", " Někdo ho vykradl !"_k);
+  return remark(" Pokec: "_k, " Někdo ho vykradl !"_k);
 }
 
 Outcome notice_board(RoomContext& ctx) {
   if (!ctx.state.flag(looked_at_board)) {
     mouse::mouse_hide();
-    screen::speak(screen::style_you, " kec: ", " Nástěnka. Se špendlíkama"_k);
+    screen::speak(screen::style_you, " kec: "_k, " Nástěnka. Se špendlíkama"_k);
     screen::show_picture(picture);
     ctx.state.set_flag(looked_at_board);
     mouse::mouse_show();
@@ -75,7 +75,7 @@ Outcome notice_board(RoomContext& ctx) {
   }
   if (!ctx.state.flag(took_pin)) {
     mouse::mouse_hide();
-    screen::speak(screen::style_you, " kec: ", " Jeden špendlík bych si mohl půjčit."_k);
+    screen::speak(screen::style_you, " kec: "_k, " Jeden špendlík bych si mohl půjčit."_k);
     screen::show_picture(picture);
     ctx.state.set_flag(took_pin);
     close_up("spendlik.obr");
@@ -84,21 +84,21 @@ Outcome notice_board(RoomContext& ctx) {
     ctx.mouse.buttons = mouse::no_button;
     return Outcome::stay();
   }
-  return remark(" kec: ", " Nastenka. Bez Špendlíku."_k);
+  return remark(" kec: "_k, " Nastenka. Bez Špendlíku."_k);
 }
 
 Outcome loudspeaker(RoomContext& ctx) {
-  if (ctx.state.flag(took_remote)) return remark(" kec: ", " Výborná značka."_k);
+  if (ctx.state.flag(took_remote)) return remark(" kec: "_k, " Výborná značka."_k);
   ctx.state.set_flag(took_remote);
   mouse::mouse_hide();
-  screen::speak(screen::style_you, " Pokec: ", " A hele ! Je za ní položenej ovladač."_k);
+  screen::speak(screen::style_you, " Pokec: "_k, " A hele ! Je za ní položenej ovladač."_k);
   close_up("ovladac.obr");
   state::add_item(ctx.state, items::remote_control);
   const text::Bytes warm_up = " Brokova rozcvička: "_k;
-  screen::speak(screen::style_you, " Pokec: ", " Vyzkouším to..."_k);
+  screen::speak(screen::style_you, " Pokec: "_k, " Vyzkouším to..."_k);
   screen::speak(screen::style_other, warm_up, " Jeden dřep, sousto."_k);
   screen::speak(screen::style_other, warm_up, " Druhej dřep, sousto."_k);
-  screen::speak(screen::style_you, " Pokec: ", " Radši to vypnu ..."_k);
+  screen::speak(screen::style_you, " Pokec: "_k, " Radši to vypnu ..."_k);
   screen::show_picture(picture);
   mouse::mouse_show();
   ctx.mouse.buttons = mouse::no_button;
@@ -107,14 +107,14 @@ Outcome loudspeaker(RoomContext& ctx) {
 
 // Except for the exit, a left press acts without the pointer being tested again.
 const std::array<Hotspot, 6> hotspots = {{
-    {.label = "Rychle pryc", .area = both_edges,
+    {.label = "Rychle pryc"_k, .area = both_edges,
      .action = [](RoomContext&) { return Outcome::go_to(anteroom); }, .way_out = true},
     {.label = "Činka"_k, .area = {{25, 16, 47, 19}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = dumbbell},
-    {.label = "Kos", .area = {{3, 14, 9, 19}}, .act = ActRule::left, .action = bin},
-    {.label = "Wokno", .area = {{4, 1, 36, 12}}, .act = ActRule::left, .action = window},
-    {.label = "Nastenka", .area = {{49, 2, 74, 10}}, .act = ActRule::left, .action = notice_board},
-    {.label = "Reprobedna Sono", .area = {{13, 15, 20, 19}, {68, 15, 79, 19}},
+    {.label = "Kos"_k, .area = {{3, 14, 9, 19}}, .act = ActRule::left, .action = bin},
+    {.label = "Wokno"_k, .area = {{4, 1, 36, 12}}, .act = ActRule::left, .action = window},
+    {.label = "Nastenka"_k, .area = {{49, 2, 74, 10}}, .act = ActRule::left, .action = notice_board},
+    {.label = "Reprobedna Sono"_k, .area = {{13, 15, 20, 19}, {68, 15, 79, 19}},
      .act = ActRule::left, .action = loudspeaker},
 }};
 

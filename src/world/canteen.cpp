@@ -22,7 +22,7 @@ constexpr int lunch_taken = 4;
 constexpr int surprise_eaten = 5;
 
 constexpr text::Bytes grumpy = " Nevrlost sama promlouvá: "_k;
-constexpr text::Bytes chatter = " Kec ";
+constexpr text::Bytes chatter = " Kec "_k;
 constexpr text::Bytes remark = " Konstatování: "_k;
 
 void draw_canteen(const state::GameState& state) {
@@ -43,18 +43,18 @@ Outcome bin(RoomContext&) {
 }
 
 Outcome cooks(RoomContext& ctx) {
-  constexpr text::Bytes trying = " Snaha o komunikaci ";
+  constexpr text::Bytes trying = " Snaha o komunikaci "_k;
   if (!(ctx.state.held_item() == ticket)) {
     speak_hidden(style_you, trying, " Daly byste mi oběd, prosím ?"_k);
     speak_hidden(style_other, grumpy, " Bez stravenky ani ránu ! (co sem vubec lezeš)"_k);
     speak_hidden(style_you, trying, " Dám vám ji zítra."_k);
-    speak_hidden(style_other, " Kuchařky: "_k, " Nelze !");
+    speak_hidden(style_other, " Kuchařky: "_k, " Nelze !"_k);
     return Outcome::reenter();
   }
   speak_hidden(style_you, chatter, " Tady máte ..."_k);
   speak_hidden(style_other, grumpy, " Grrrr. (gdes jí sakra sehnal ?!?!?)"_k);
-  speak_hidden(style_other, " Kucharka 1: ", " A nezapomeň na pití !"_k);
-  speak_hidden(style_other, " Kucharka 2: ", " Dnes máme opravdu dobroučký čajíček."_k);
+  speak_hidden(style_other, " Kucharka 1: "_k, " A nezapomeň na pití !"_k);
+  speak_hidden(style_other, " Kucharka 2: "_k, " Dnes máme opravdu dobroučký čajíček."_k);
   speak_hidden(style_you, chatter, " Ále jó ..."_k);
   state::remove_item(ctx.state, ticket);
   ctx.state.held_item().clear();
@@ -68,7 +68,7 @@ Outcome plate(RoomContext& ctx) {
   bool done = false;
   if (!ctx.state.flag(ticket_given) && ctx.state.held_item().empty()) {
     speak_hidden(style_other, grumpy, " Nech toho zloději, naval stravenku."_k);
-    speak_hidden(style_other, " Kucharky: ", " Jestli ne, budeš zítra k obědu !"_k);
+    speak_hidden(style_other, " Kucharky: "_k, " Jestli ne, budeš zítra k obědu !"_k);
     redraw(ctx, "kuch.obr");
     done = true;
   }
@@ -80,7 +80,7 @@ Outcome plate(RoomContext& ctx) {
     done = true;
   }
   if (ctx.state.held_item() == ticket) {
-    speak_hidden(style_you, " Domluva: ", "Přece si ji nebudu házet do jídla !"_k);
+    speak_hidden(style_you, " Domluva: "_k, "Přece si ji nebudu házet do jídla !"_k);
     return Outcome::reenter();
   }
   return done ? Outcome::stay() : Outcome::no_action();
@@ -88,7 +88,7 @@ Outcome plate(RoomContext& ctx) {
 
 Outcome surprise(RoomContext& ctx) {
   if (!state::has_item(ctx.state, tea)) {
-    speak_hidden(style_you, " Mluvka: ", " A čajíček bys mi nedopřál ?"_k);
+    speak_hidden(style_you, " Mluvka: "_k, " A čajíček bys mi nedopřál ?"_k);
     return Outcome::reenter();
   }
   speak_hidden(style_you, chatter, " S chutí do toho, půl je hotovo ..."_k);
@@ -98,20 +98,20 @@ Outcome surprise(RoomContext& ctx) {
   screen::wait_click_clear();
   ctx.state.set_flag(surprise_eaten);
   screen::show_picture("kuch3.obr");
-  speak_hidden(style_you, chatter, " Pozvraceno jest ...");
+  speak_hidden(style_you, chatter, " Pozvraceno jest ..."_k);
   speak_hidden(style_you, chatter, " Takový rizoto jsem viděl naposled na škloním výletě."_k);
   mouse::mouse_show();
   return Outcome::reenter();
 }
 
 Outcome rizoto(RoomContext&) {
-  speak_hidden(style_you, remark, " Hmmmm. Skoro jako Fikus. ");
+  speak_hidden(style_you, remark, " Hmmmm. Skoro jako Fikus. "_k);
   return Outcome::reenter();
 }
 
 Outcome barrel(RoomContext& ctx) {
   if (!state::has_item(ctx.state, glasses)) {
-    speak_hidden(style_you, " Question: ", "To si ten čaj mám nalít do dlaní ?"_k);
+    speak_hidden(style_you, " Question: "_k, "To si ten čaj mám nalít do dlaní ?"_k);
     return Outcome::reenter();
   }
   speak_hidden(style_you, remark, "Výborně. Mám čaj a ani mi nevynadaly !"_k);
@@ -123,8 +123,8 @@ Outcome barrel(RoomContext& ctx) {
 // The glasses come only once the ticket is handed over, and only once.
 Outcome glasses_container(RoomContext& ctx) {
   if (!ctx.state.flag(ticket_given)) {
-    speak_hidden(style_other, " Kuchařky: "_k, " A co stravenka ?!? ");
-    speak_hidden(style_you, " Šprechčíš: "_k, "Nic nebude ! ");
+    speak_hidden(style_other, " Kuchařky: "_k, " A co stravenka ?!? "_k);
+    speak_hidden(style_you, " Šprechčíš: "_k, "Nic nebude ! "_k);
     speak_hidden(style_other, " Kuchařky: "_k, " Nic nebude => Nic Nebude ! => Čaj nebude. "_k);
     return Outcome::reenter();
   }
@@ -150,7 +150,7 @@ constexpr Hotspot thing(text::Bytes label, Rect where, Action action, Condition 
 
 const std::array<Hotspot, 8> canteen_hotspots = {{
     {.label = "Před jídelnu"_k, .area = {{0, 0, 0, 24}}, .action = way_out, .way_out = true},
-    thing("Odpad", {37, 20, 45, 23}, bin),
+    thing("Odpad"_k, {37, 20, 45, 23}, bin),
     thing("Vražedně vyhlížející kuchařky"_k, {7, 10, 27, 16}, cooks,
           [](const state::GameState& s) { return !s.flag(lunch_taken); }),
     thing("Talíř plný slizké hmoty"_k, {13, 17, 20, 17}, plate),

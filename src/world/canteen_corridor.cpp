@@ -15,9 +15,9 @@ constexpr text::Bytes deputy = " Zástupka: "_k;
 
 Outcome deputy_head(RoomContext& ctx) {
   if (!(ctx.state.held_item() == items::old_shoes)) {
-    screen::speak_hidden(screen::style_other, deputy, " Ha !");
+    screen::speak_hidden(screen::style_other, deputy, " Ha !"_k);
     screen::speak_hidden(screen::style_other, deputy, " Kde máš přezuvky ?!?!"_k);
-    screen::speak_hidden(screen::style_you, " Ty: ", " Na nohách. Kde jinde ?"_k);
+    screen::speak_hidden(screen::style_you, " Ty: "_k, " Na nohách. Kde jinde ?"_k);
     screen::speak_hidden(screen::style_other, deputy, " Tak mi prines ukázat svoje VENKOVNÍ boty !!!"_k);
     screen::speak_hidden(screen::style_other, deputy,
                          " Jinak bude trojka z chování a na dva měsíce ti seberu skříňku!"_k);
@@ -36,7 +36,7 @@ Outcome deputy_head(RoomContext& ctx) {
 const std::array<Hotspot, 3> corridor_hotspots = {{
     {.label = "Spásná Chodba"_k, .area = {{0, 0, 0, 24}},
      .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
-    {.label = "Jidelna", .area = {{48, 10, 73, 23}},
+    {.label = "Jidelna"_k, .area = {{48, 10, 73, 23}},
      .action = [](RoomContext&) { return Outcome::go_to(canteen); },
      .exists = [](const state::GameState& s) { return s.flag(shoes_seen); }, .way_out = true},
     {.label = "Zástupka"_k, .area = {{48, 10, 73, 23}}, .form = LabelForm::held_if_any, .action = deputy_head,

@@ -18,7 +18,7 @@ Outcome remark(RoomContext& ctx) {
   return Outcome::stay();
 }
 
-constexpr text::Bytes you_are_talking = " You are talking: ";
+constexpr text::Bytes you_are_talking = " You are talking: "_k;
 constexpr text::Bytes noting = " Konstatování: "_k;
 constexpr text::Bytes noting_short_i = " Konstatováni: "_k;  // this one line has always read so
 
@@ -39,14 +39,14 @@ constexpr Hotspot object(text::Bytes label, Rect rect, text::Bytes item_form, Ac
 }
 
 const std::array<Hotspot, 6> hotspots = {{
-    {.label = "Chodba", .area = both_edges,
+    {.label = "Chodba"_k, .area = both_edges,
      .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
     object("Startovní nádoba MegaDestilátoru"_k, {33, 4, 47, 6}, " & Startovní nádoba MegaDestilátoru"_k,
            remark<you_are_talking, still_line>),
     object("Cílová nádoba MegaDestilátoru"_k, {17, 10, 28, 13}, " & Cílová nádoba MegaDestilátoru"_k,
            remark<noting, receiver_line>),
-    object("Laboratorni mys", {4, 20, 19, 22}, " & Laboratorní myš"_k, remark<noting, mouse_line>),
-    object("Kvasnikov", {53, 0, 77, 13}, " & Kvasnikov", remark<noting_short_i, portrait_line>),
+    object("Laboratorni mys"_k, {4, 20, 19, 22}, " & Laboratorní myš"_k, remark<noting, mouse_line>),
+    object("Kvasnikov"_k, {53, 0, 77, 13}, " & Kvasnikov"_k, remark<noting_short_i, portrait_line>),
     object("Có tó jéééééé ?"_k, {1, 1, 19, 6}, " & Podivný obrázek"_k, remark<noting, odd_picture_line>),
 }};
 

@@ -16,7 +16,7 @@ constexpr int took_tshirt = 16;
 
 Outcome poster(RoomContext&) {
   mouse::mouse_hide();
-  screen::speak(screen::style_you, " Kec: ", " Takovejch uz mam.");
+  screen::speak(screen::style_you, " Kec: "_k, " Takovejch uz mam."_k);
   screen::show_picture(picture);
   mouse::mouse_show();
   return Outcome::stay();
@@ -25,18 +25,18 @@ Outcome poster(RoomContext&) {
 Outcome backpack(RoomContext& ctx) {
   mouse::mouse_hide();
   if (!ctx.state.flag(took_tshirt)) {
-    screen::speak(screen::style_you, " Vobjef: ", " Huh. Kohoutovo tricko");
+    screen::speak(screen::style_you, " Vobjef: "_k, " Huh. Kohoutovo tricko"_k);
     screen::show_picture("tricko.obr");
     screen::wait_click_clear();
     screen::show_picture(picture);
     state::add_item(ctx.state, items::tshirt);
-    screen::speak(screen::style_you, " Pokec: ", " A jak skvele vovni !");
+    screen::speak(screen::style_you, " Pokec: "_k, " A jak skvele vovni !"_k);
     screen::show_picture(picture);
     ctx.state.set_flag(took_tshirt);
     mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;  // one item per click
   } else if (!ctx.state.flag(took_condom)) {
-    screen::speak(screen::style_you, " Pokec: ", " Yeeee. Prezervativ.");
+    screen::speak(screen::style_you, " Pokec: "_k, " Yeeee. Prezervativ."_k);
     screen::show_picture("Guma.obr");
     screen::wait_click_clear();
     screen::show_picture(picture);
@@ -45,7 +45,7 @@ Outcome backpack(RoomContext& ctx) {
     mouse::mouse_show();
     ctx.mouse.buttons = mouse::no_button;
   } else {
-    screen::speak(screen::style_you, " Pokec: ", " Az na Pepickovy ponozky tam nic neni.");
+    screen::speak(screen::style_you, " Pokec: "_k, " Az na Pepickovy ponozky tam nic neni."_k);
     screen::show_picture(picture);
     mouse::mouse_show();
   }
@@ -53,11 +53,11 @@ Outcome backpack(RoomContext& ctx) {
 }
 
 const std::array<Hotspot, 3> hotspots = {{
-    {.label = "Vykoknot ze skrinky", .area = both_edges,
+    {.label = "Vykoknot ze skrinky"_k, .area = both_edges,
      .action = [](RoomContext&) { return Outcome::go_to(aesthetics_corridor); }, .way_out = true},
-    {.label = "Plakat", .area = {{7, 1, 26, 20}}, .form = LabelForm::held_if_any, .act = ActRule::left,
+    {.label = "Plakat"_k, .area = {{7, 1, 26, 20}}, .form = LabelForm::held_if_any, .act = ActRule::left,
      .action = poster},
-    {.label = "Bagl", .area = {{47, 2, 74, 22}}, .act = ActRule::left, .action = backpack},
+    {.label = "Bagl"_k, .area = {{47, 2, 74, 22}}, .act = ActRule::left, .action = backpack},
 }};
 
 }  // namespace

@@ -20,13 +20,13 @@ Outcome leave(RoomContext& ctx) {
 void first_conversation() {
   mouse::mouse_hide();
   const text::Bytes salesman = " Nahluchlý prodavač: "_k;
-  screen::speak(screen::style_you, " Snaha o pozdrav: ", "Dobrý den."_k);
+  screen::speak(screen::style_you, " Snaha o pozdrav: "_k, "Dobrý den."_k);
   screen::speak(screen::style_other, salesman, "Čest. Nejseš ten, kdo mi včera ukradl Hašlerky ?"_k);
   screen::speak(screen::style_you, " Speakuješ: "_k, "Nevzpomínám si."_k);
   screen::speak(screen::style_other, salesman, "Tak co si vlastně pře ..."_k);
-  screen::speak(screen::style_other, salesman, "... j ...");
-  screen::speak(screen::style_other, salesman, "... e ...");
-  screen::speak(screen::style_you, " Konstatování: "_k, "Ende.");
+  screen::speak(screen::style_other, salesman, "... j ..."_k);
+  screen::speak(screen::style_other, salesman, "... e ..."_k);
+  screen::speak(screen::style_you, " Konstatování: "_k, "Ende."_k);
   screen::speak(screen::style_you, " Konstatování: "_k, "Asi mu došla životni energie."_k);
   mouse::mouse_show();
 }
@@ -46,7 +46,7 @@ Outcome salesman(RoomContext& ctx) {
 
 const std::array<Hotspot, 2> hotspots = {{
     {.label = "Před shop"_k, .area = both_edges, .action = leave, .way_out = true},
-    {.label = "Prodavac", .area = {{32, 8, 52, 13}}, .action = salesman},
+    {.label = "Prodavac"_k, .area = {{32, 8, 52, 13}}, .action = salesman},
 }};
 
 }  // namespace

@@ -18,11 +18,11 @@ constexpr int whisky_taken = 2;
 constexpr int pepa_asleep = 12;
 constexpr int keys_borrowed = 13;
 using items::tea;
-constexpr text::Bytes you = " You are talking: ";
-constexpr text::Bytes ferdy = " Ferdy: ";
+constexpr text::Bytes you = " You are talking: "_k;
+constexpr text::Bytes ferdy = " Ferdy: "_k;
 
 const std::array<Hotspot, 1> upper_corridor_hotspots = {{
-    {.label = "Do spodniho patra", .area = {{0, 21, 79, 23}},
+    {.label = "Do spodniho patra"_k, .area = {{0, 21, 79, 23}},
      .action = [](RoomContext&) { return Outcome::go_to(ground_corridor); }, .way_out = true},
 }};
 
@@ -33,24 +33,24 @@ void draw_gym(const state::GameState& state) {
 
 void pepa_with_whisky() {
   mouse::mouse_hide();
-  speak(style_you, you, " Zdar Pepo, jak De zivot ?");
-  speak(style_other, ferdy, " Uf Hek ! ");
-  speak(style_other, ferdy, " Brok je ***** a ******. ");
-  speak(style_other, ferdy, " Ha*** jeden za******. ");
+  speak(style_you, you, " Zdar Pepo, jak De zivot ?"_k);
+  speak(style_other, ferdy, " Uf Hek ! "_k);
+  speak(style_other, ferdy, " Brok je ***** a ******. "_k);
+  speak(style_other, ferdy, " Ha*** jeden za******. "_k);
   screen::show_picture("pepicek.obr");
   mouse::mouse_show();
 }
 
 // Drunk on tea, he falls asleep; the tea stays in hand and in the inventory.
 Outcome pepa_drinks_tea(RoomContext& ctx) {
-  speak(style_you, you, " Ferdy, mam pro tebe supreALKOHOLICKOU pochoutku.");
-  speak(style_you, you, " Je to CAJ ZE SKOLNI KUCHYNE !!!");
-  speak(style_other, ferdy, " Oh ! ");
-  speak(style_other, ferdy, " Tak na zdravi a na marky ! ");
-  speak(style_other, ferdy, " Schkyt ! ");
-  speak(style_other, ferdy, " @*&^#@%$");
-  speak(style_you, you, " Usnul.");
-  speak(style_you, you, " To se hned tak nevidi aby se nekdo opil z caje.");
+  speak(style_you, you, " Ferdy, mam pro tebe supreALKOHOLICKOU pochoutku."_k);
+  speak(style_you, you, " Je to CAJ ZE SKOLNI KUCHYNE !!!"_k);
+  speak(style_other, ferdy, " Oh ! "_k);
+  speak(style_other, ferdy, " Tak na zdravi a na marky ! "_k);
+  speak(style_other, ferdy, " Schkyt ! "_k);
+  speak(style_other, ferdy, " @*&^#@%$"_k);
+  speak(style_you, you, " Usnul."_k);
+  speak(style_you, you, " To se hned tak nevidi aby se nekdo opil z caje."_k);
   ctx.state.set_flag(pepa_asleep);
   mouse::mouse_show();
   return Outcome::reenter();
@@ -63,10 +63,10 @@ Outcome pepa_without_whisky(RoomContext& ctx) {
   if (held == items::whisky) {
     speak(style_you, " Žblept: "_k, " Přece mu ji nevrátím (!)"_k);
   } else {
-    speak(style_you, you, " Hi Ferdy, jak De zivot ?");
-    speak(style_other, ferdy, " Ukradli mi WHISKY ! ");
-    speak(style_other, ferdy, " MOJI Whisky ! ");
-    speak(style_other, ferdy, " Brok jeden za******. ");
+    speak(style_you, you, " Hi Ferdy, jak De zivot ?"_k);
+    speak(style_other, ferdy, " Ukradli mi WHISKY ! "_k);
+    speak(style_other, ferdy, " MOJI Whisky ! "_k);
+    speak(style_other, ferdy, " Brok jeden za******. "_k);
     speak(style_you, you, " To je fakt hrozný."_k);
     speak(style_you, you, " Hned jak Broka potkám, vymlátím z něj ten chlast."_k);
     speak(style_other, ferdy, " Díky. "_k);
@@ -92,7 +92,7 @@ Outcome take_whisky(RoomContext& ctx) {
   screen::show_picture("whisky.obr");
   screen::wait_click_clear();
   redraw(ctx, "pepicek2.obr");
-  speak(style_other, " Naštvaný Ferdy: "_k, " Gde je moje whisky ?!?! ");
+  speak(style_other, " Naštvaný Ferdy: "_k, " Gde je moje whisky ?!?! "_k);
   screen::show_picture("pepicek2.obr");
   mouse::mouse_show();
   mouse::mouse_show();
@@ -102,14 +102,14 @@ Outcome take_whisky(RoomContext& ctx) {
 // Every wake-up gets the same three lines; the keys come with the first one only.
 Outcome drunk_pepa(RoomContext& ctx) {
   mouse::mouse_hide();
-  speak(style_you, you, " Vstavat ! Uz je rano !");
-  speak(style_you, " Pokus ", " Orel vola Ferdyho ! Orel vola Ferdyho ! ");
-  speak(style_you, " Poznatek ", " Je jen trochu v nalade.");
+  speak(style_you, you, " Vstavat ! Uz je rano !"_k);
+  speak(style_you, " Pokus "_k, " Orel vola Ferdyho ! Orel vola Ferdyho ! "_k);
+  speak(style_you, " Poznatek "_k, " Je jen trochu v nalade."_k);
   screen::show_picture("pepicek3.obr");
   for (int k = 0; k < 3; ++k) mouse::mouse_show();
   if (!ctx.state.flag(keys_borrowed)) {
     mouse::mouse_hide();
-    speak(style_you, you, " Pujcim si od nej klice");
+    speak(style_you, you, " Pujcim si od nej klice"_k);
     screen::show_picture("pepicek3.obr");
     state::add_item(ctx.state, items::ferdys_keys);
     ctx.state.set_flag(keys_borrowed);
@@ -125,7 +125,7 @@ const std::array<Hotspot, 4> gym_hotspots = {{
     {.label = "Slizký, oplzlý, nejmenovaný, Pepa"_k, .area = {{30, 10, 42, 21}}, .form = LabelForm::held_if_any,
      .stay = StayRule::left_only, .action = sober_pepa,
      .exists = [](const state::GameState& s) { return !s.flag(pepa_asleep); }},
-    {.label = "Whisky", .area = {{58, 12, 60, 14}}, .action = take_whisky,
+    {.label = "Whisky"_k, .area = {{58, 12, 60, 14}}, .action = take_whisky,
      .exists = [](const state::GameState& s) { return !s.flag(whisky_taken); }},
     {.label = "Slizký, oplzlý, ozraly, Pepa"_k, .area = {{11, 20, 54, 22}}, .form = LabelForm::held_if_any,
      .stay = StayRule::left_only, .act = ActRule::left, .action = drunk_pepa,

@@ -27,7 +27,6 @@ mkdir "$work/home"
 check "unknown flag" 2 '^usage: vrbol' -- "$vrbol" --frobnicate
 check "missing value" 2 '--dir needs a value' -- "$vrbol" --replay "$work/bad.txt" --dir
 check "replay flags alone" 2 'go with --replay' -- "$vrbol" --trace x
-check "two hosts" 2 'exclude each other' -- "$vrbol" --window --replay "$work/bad.txt"
 check "bad mouse" 2 'present, fallback or none' -- "$vrbol" --replay "$work/bad.txt" --mouse maybe
 check "bad script line" 2 "^$work/bad.txt:2: " -- "$vrbol" --replay "$work/bad.txt" --dir "$work"
 check "missing script" 2 'cannot read the script .*none.txt: No such file' -- "$vrbol" --replay "$work/none.txt" --dir "$work"
@@ -45,15 +44,26 @@ check "game directory a file" 2 "not a directory: $work/good.txt" -- "$vrbol" --
 check "play without a player's directory" 2 'with --dir DIR' -- env -i "$vrbol"
 check "a player's directory that cannot be made" 1 "cannot make the player.s directory $work/good.txt/.*: Not a directory" -- \
   env -i HOME="$work/good.txt" "$vrbol"
+check "unknown language" 2 "--lang takes cs or en, not 'de'" -- "$vrbol" --replay "$work/good.txt" --dir "$work" --lang de
+# The settings file is read before the host starts; each bad entry is reported once (the
+# terminal this test has not is what stops the game here).
+mkdir -p "$work/config/vrbol"
+printf 'colour = pink\nlanguage = en\n' >"$work/config/vrbol/vrbol.conf"
+settings_errors=$(env -i HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$vrbol" --dir "$work" </dev/null 2>&1 >/dev/null)
+if [ "$(grep -c "vrbol.conf:1: unknown setting 'colour' (ignored)" <<<"$settings_errors")" -ne 1 ]; then
+  echo "FAIL settings file: $settings_errors"; failed=1
+fi
 check "dump cannot be written" 2 "cannot write $work/nowhere/d.txt: No such file" -- \
   "$vrbol" --replay "$work/good.txt" --dir "$work" --dump "$work/nowhere/d.txt"
 check "trace cannot be written" 2 "cannot write $work: Is a directory" -- \
   "$vrbol" --replay "$work/good.txt" --dir "$work" --trace "$work"
 check "screen cannot be written" 1 "cannot write $work/nowhere/screen.txt: No such file" -- \
   "$vrbol" --replay "$work/lost_screen.txt" --dir "$work"
-check "help lists the terminal's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F12 screenshot' -- "$vrbol" --help
+check "help lists the terminal's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F9 high-contrast colours, F12 screenshot' -- "$vrbol" --help
+# What only a build with the window host can be asked.
 if "$vrbol" --help | grep -q -- '--window'; then
-  check "help lists the window's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F11 square pixels' -- "$vrbol" --help
+  check "two hosts" 2 'exclude each other' -- "$vrbol" --window --replay "$work/bad.txt"
+  check "help lists the window's keys" 0 'keys: F1 help, F2 the game'"'"'s last texts, F9 high-contrast colours, F11 square pixels' -- "$vrbol" --help
   for scale in 0 9 2x -1; do
     check "scale $scale" 2 "--scale takes a whole number from 1 to 8, not '$scale'" -- \
       "$vrbol" --window --scale "$scale" --dir "$work"

@@ -2,13 +2,14 @@
 # A build without the terminal and the window host (as on a machine without ncursesw or
 # SDL2) still builds the game, and its command line offers only the hosts it has. It runs
 # its build-time programs from the native build given, as a cross build does.
+#   tests/app/hosts_are_optional.sh SOURCE-DIR NATIVE-BUILD [JOBS]
 set -euo pipefail
-source_dir=$1 native_build=$2
+source_dir=$1 native_build=$2 jobs=${3:-$(nproc)}
 build=$(mktemp -d)
 trap 'rm -rf "$build"' EXIT
 cmake -S "$source_dir" -B "$build" -DVRBOL_TERMINAL=OFF -DVRBOL_WINDOW=OFF -DBUILD_TESTING=OFF \
   -DVRBOL_NATIVE_TOOLS="$native_build" >/dev/null
-cmake --build "$build" --target vrbol pictures -j "$(nproc)" >/dev/null
+cmake --build "$build" --target vrbol pictures -j "$jobs" >/dev/null
 [ -s "$build/pictures/budova4.obr" ] || { echo "FAIL: the pictures were not compiled"; exit 1; }
 for tool in src/vga/vrbol_make_font_tables tools/vrbol_make_icon; do
   [ ! -e "$build/$tool" ] || { echo "FAIL: $tool was built instead of taken from the native build"; exit 1; }

@@ -6,13 +6,14 @@ set -uo pipefail
 source_dir=$1
 built_vrbol=$2
 built_pictures=$3
+jobs=${4:-$(nproc)}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
 source "$(dirname "$0")/../install/installed_game.sh"
 
-env -u MAKEFLAGS -u MFLAGS make -s -C "$source_dir" deb DEB="$work/deb" >"$work/make.log" 2>&1 ||
+env -u MAKEFLAGS -u MFLAGS make -s -C "$source_dir" deb DEB="$work/deb" JOBS="$jobs" >"$work/make.log" 2>&1 ||
   { cat "$work/make.log"; echo "FAIL make deb"; exit 1; }
 deb=$(ls "$work"/deb/vrbol_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "FAIL make deb made no vrbol_*.deb"; exit 1; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "text/codepage.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct GameInput : pc::InputSink {
   }
   void character_typed(char32_t c, unsigned) override { seen.push_back(std::string("char ") + static_cast<char>(c)); }
   pc::Frame current_frame() const override { return {}; }
+  std::vector<std::string> read;  // what the gate read aloud, "label: ..." or "window: ..."
+  void read_aloud(pc::TextKind kind, text::Bytes line) override {
+    read.push_back((kind == pc::TextKind::label ? "label: " : "window: ") + text::kamenicky_to_utf8(line));
+  }
 };
 
 using Steps = void (*)(pc::InputSink&);
@@ -135,6 +141,62 @@ TEST(HelpGate, F2ShowsTheGamesLastTextsUntilAKeyOrAClick) {
   gate.buttons_changed(pc::left_button);
   gate.buttons_changed(0);
   EXPECT_FALSE(gate.is_open());
+  EXPECT_TRUE(game.seen.empty());
+}
+
+// The open window is read aloud: its title as it opens, then Up and Down go line by line
+// past the blank ones, staying at either end; they keep it open, and another key closes it.
+TEST(HelpGate, ReadsTheOpenWindowLineByLineWithTheArrows) {
+  struct Talking : GameInput {
+    std::vector<text::PString> last_texts() const override { return {text::PString("Kos"), text::PString("Klikni.")}; }
+  } game;
+  HelpGate gate;
+  pc::InputSink& keys = gate.over(game);
+  keys.key_pressed(pc::Key::f2, 0);
+  keys.key_pressed(pc::Key::up, 0);  // nothing above the title
+  for (int k = 0; k < 5; ++k) keys.key_pressed(pc::Key::down, 0);  // stays on the last
+  keys.key_pressed(pc::Key::up, 0);
+  EXPECT_TRUE(gate.is_open());
+  const std::vector<std::string> want = {
+      "window:  vrbol: poslední texty · last texts ",
+      "label: Kos",
+      "label: Klikni.",
+      "label: Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back",
+      "label: Klikni.",
+  };
+  EXPECT_EQ(game.read, want);
+  keys.key_pressed(pc::Key::left, 0);
+  EXPECT_FALSE(gate.is_open());
+  EXPECT_TRUE(game.seen.empty());
+
+  // The help starts again from its title; a shifted arrow closes it.
+  game.read.clear();
+  keys.key_pressed(pc::Key::f1, 0);
+  keys.key_pressed(pc::Key::down, 0);
+  keys.key_pressed(pc::Key::down, pc::shift);
+  EXPECT_FALSE(gate.is_open());
+  ASSERT_EQ(game.read.size(), 2u);
+  EXPECT_EQ(game.read[0], "window:  vrbol: nápověda · help ");
+  EXPECT_TRUE(game.read[1].starts_with("label: Najeď myší na věc")) << game.read[1];
+}
+
+// F9 turns the high-contrast colours on and off, over the game and the help alike; the
+// game never sees it, and the host hears that the screen changed.
+TEST(HelpGate, F9TurnsTheHighContrastColoursOnAndOff) {
+  GameInput game;
+  HelpGate gate;
+  pc::Frame frame;
+  frame.video[0] = 'A';
+  frame.video[1] = 0x18;  // dark grey on blue: below 4.5:1
+  gate.over(game).key_pressed(pc::Key::f9, 0);
+  EXPECT_TRUE(gate.high_contrast());
+  EXPECT_TRUE(gate.take_change());
+  EXPECT_NE(gate.shown(frame).video[1], 0x18);
+  gate.key_pressed(pc::Key::f9, 0);
+  EXPECT_EQ(gate.shown(frame).video[1], 0x18);
+  gate.set_high_contrast(true);
+  gate.key_pressed(pc::Key::f1, 0);
+  EXPECT_NE(gate.shown(frame).video[1], 0x18) << "the help's frame has the game's cells in high contrast too";
   EXPECT_TRUE(game.seen.empty());
 }
 

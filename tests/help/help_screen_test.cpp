@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
+#include "text/catalogue.h"
 #include "text/codepage.h"
 
 namespace {
@@ -24,8 +26,12 @@ bool shows(const pc::Frame& frame, const std::string& utf8) {
   return false;
 }
 
+// As many keys as the window host has: the help still fits the screen with its end.
 constexpr HostKey keys[] = {
     {"F1", "nápověda"_k, "help"},
+    {"F2", "poslední texty hry"_k, "the game's last texts"},
+    {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
+    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
 };
 
@@ -42,7 +48,8 @@ pc::Frame game_screen() {
 }
 
 TEST(HelpScreen, AWindowOverTheGameInTheCzechFontWithoutPointerOrCursor) {
-  const pc::Frame help = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
+  // With one key of its own the window leaves the game's top row in view.
+  const pc::Frame help = help_frame(game_screen(), std::span(keys).first(1), "/home/hráč/.local/share/vrbol");
   EXPECT_EQ(help.font, text::Font::Czech);
   EXPECT_FALSE(help.pointer_visible);
   EXPECT_FALSE(help.cursor_visible());
@@ -56,15 +63,20 @@ TEST(HelpScreen, AWindowOverTheGameInTheCzechFontWithoutPointerOrCursor) {
   EXPECT_TRUE(shows(help, "vrbol: nápověda · help"));
   EXPECT_TRUE(shows(help, "Najeď myší na věc"));
   // The letters that reach the bar from a room, for a player without a mouse.
-  EXPECT_TRUE(shows(help, "Z místnosti rovnou: I Inventář, S Save, L Load, K Konec."));
-  EXPECT_TRUE(shows(help, "From a room at once: I Inventář, S Save, L Load, K Konec (quit)."));
+  EXPECT_TRUE(shows(help, "I S L K     Inventář, Save, Load, Konec   inventory, Save, Load, quit"));
 }
 
 TEST(HelpScreen, EveryKeyOfTheHostAndTheSavesDirectoryShowWhole) {
   const pc::Frame help = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
   EXPECT_TRUE(shows(help, "F1          nápověda                      help "));
   EXPECT_TRUE(shows(help, "Alt+Enter   celá obrazovka nebo okno      full screen or window "));
+  // The keyboard's pointer keys, whichever host it is.
+  EXPECT_TRUE(shows(help, "Šipky       posun ukazatele (Shift: o 8)  move the pointer (Shift: by 8)"));
+  EXPECT_TRUE(shows(help, "Enter       levé tlačítko (i Mezera)      left button (Space too) "));
+  EXPECT_TRUE(shows(help, "Backspace   pravé tlačítko (i Delete)     right button (Delete too) "));
+  EXPECT_TRUE(shows(help, "Tab         další věc (Shift+Tab: zpět)   next thing (Shift+Tab: back) "));
   EXPECT_TRUE(shows(help, " /home/hráč/.local/share/vrbol "));
+  EXPECT_TRUE(shows(help, "Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back"));
 }
 
 TEST(HelpScreen, ALongSavesDirectoryKeepsItsEnd) {
@@ -73,6 +85,28 @@ TEST(HelpScreen, ALongSavesDirectoryKeepsItsEnd) {
   EXPECT_TRUE(shows(help, "║ ...ddd"));
   EXPECT_TRUE(shows(help, "ddd/hry/vrbol ║"));
   EXPECT_FALSE(shows(help, "/ddd"));
+}
+
+// The help tells which language the game speaks; in English it speaks English alone, and
+// the menu bar's words it names are the English bar's.
+TEST(HelpScreen, TheLanguageIsShownAndEnglishHelpIsInEnglishAlone) {
+  const pc::Frame czech = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
+  EXPECT_TRUE(shows(czech, "Jazyk · Language: čeština (vrbol --lang en: English)"));
+
+  ASSERT_TRUE(text::set_language("en"));
+  const pc::Frame english = help_frame(game_screen(), keys, "/home/hráč/.local/share/vrbol");
+  const pc::Frame said = last_texts_frame(game_screen(), {});
+  ASSERT_TRUE(text::set_language("cs"));
+  EXPECT_TRUE(shows(english, "═ vrbol: help ═"));
+  EXPECT_TRUE(shows(english, "I S L K     Inventory, Save, Load, Quit (from a room)"));
+  EXPECT_TRUE(shows(english, "Alt+Enter   full screen or window "));
+  EXPECT_TRUE(shows(english, "Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"));
+  EXPECT_TRUE(shows(english, "║ Arrows: line by line; another key or a click: back"));
+  for (const char* czech_words : {"Najeď", "nápověda", "Klávesy", "Uložené", "Jazyk"})
+    EXPECT_FALSE(shows(english, czech_words)) << czech_words;
+  EXPECT_TRUE(shows(said, "═ vrbol: last texts ═"));
+  EXPECT_FALSE(shows(said, "Hra zatím"));
+  EXPECT_FALSE(shows(said, "Klávesa"));
 }
 
 TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {
@@ -91,7 +125,7 @@ TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {
     EXPECT_GT(at, previous) << line;
     previous = at;
   }
-  EXPECT_TRUE(shows(shown, "A key or a click: back to the game"));
+  EXPECT_TRUE(shows(shown, "jiná klávesa, klik: zpět · Arrows: lines, else back"));
 }
 
 TEST(LastTextsScreen, ALongLineIsCutAtTheWindowsEdgeAndNoLineSaysSo) {

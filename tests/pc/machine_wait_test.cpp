@@ -148,9 +148,39 @@ TEST(MachineWait, AnIdleLoopThatRedrawsNothingNewPresentsOnce) {
   EXPECT_EQ(rig.host.presents, 1u);
 }
 
+// The BIOS buffer holds 256 bytes; a key whose bytes do not all fit is dropped whole, so an
+// extended key never arrives as its 0 without the scan code.
+TEST(MachineKeyboard, TheBufferHolds256BytesAndDropsAKeyThatDoesNotFitWhole) {
+  struct Case {
+    int letters;
+    bool arrow_after;
+    std::vector<int> tail;  // the last bytes read
+    std::size_t bytes;      // how many were read
+  };
+  const Case cases[] = {
+      {256, false, {'a'}, 256},
+      {257, false, {'a'}, 256},
+      {254, true, {'a', 0, 72}, 256},
+      {255, true, {'a'}, 255},
+  };
+  for (const Case& c : cases) {
+    Rig rig({[&c](pc::InputSink& s) {
+      for (int k = 0; k < c.letters; ++k) s.character_typed(U'a', 0);
+      if (c.arrow_after) s.key_pressed(pc::Key::up, 0);
+    }});
+    while (!rig.machine.key_pressed()) {}
+    std::vector<int> read;
+    while (rig.machine.key_pressed()) read.push_back(rig.machine.read_key());
+    const std::string what = std::to_string(c.letters) + (c.arrow_after ? " letters and an arrow" : " letters");
+    EXPECT_EQ(read.size(), c.bytes) << what;
+    ASSERT_GE(read.size(), c.tail.size()) << what;
+    EXPECT_EQ(std::vector<int>(read.end() - static_cast<std::ptrdiff_t>(c.tail.size()), read.end()), c.tail) << what;
+  }
+}
+
 // The game shows the pointer and places the cursor on every pass of its loop: the host is
 // given a frame only when a cell looks different, not for a motion within a cell, nor
-// but a real change always shows.
+// but a real change always shows: of a cell, the pointer's visibility, the font or the cursor.
 TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
   struct Case {
     const char* what;
@@ -164,6 +194,11 @@ TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
       {"the cursor placed where it is", {}, [](pc::Machine& m) { m.goto_xy(1, 1); }, 0},
       {"the cursor moved", {}, [](pc::Machine& m) { m.goto_xy(5, 1); }, 1},
       {"a byte written", {}, [](pc::Machine& m) { m.poke(0, 'x'); }, 1},
+      {"the pointer hidden", {}, [](pc::Machine& m) { m.mouse_hide(); }, 1},
+      {"the pointer hidden and shown again", {}, [](pc::Machine& m) { m.mouse_hide(), m.mouse_show(); }, 0},
+      {"the Czech font put in place", {}, [](pc::Machine& m) { m.run_program("csvga.com", ""); }, 1},
+      {"the cursor shape changed", {}, [](pc::Machine& m) { m.set_cursor_shape(0x2000); }, 1},
+      {"the cursor shape set as it is", {}, [](pc::Machine& m) { m.set_cursor_shape(0x0607); }, 0},
   };
   for (const Case& c : cases) {
     Rig rig({[](pc::InputSink& s) { s.pointer_moved(8, 8); }, c.input ? c.input : [](pc::InputSink&) {}});

@@ -146,9 +146,10 @@ class Walk:
         pass
 
 
-def replay_game(vrbol, pictures, out_dir):
-    """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt."""
-    """Runs the game anew on every key, from the start, with every key so far."""
+def replay_game(vrbol, pictures, out_dir, files=()):
+    """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt.
+    Runs the game anew on every key, from the start, with every key so far, in a directory
+    of the pictures and `files` (saves to start from)."""
     keys = []
     heard = [0]
 
@@ -165,6 +166,8 @@ def replay_game(vrbol, pictures, out_dir):
         with tempfile.TemporaryDirectory() as work:
             for name in os.listdir(pictures):
                 shutil.copy(os.path.join(pictures, name), work)
+            for source in files:
+                shutil.copy(source, work)
             path = os.path.join(work, "script.txt")
             with open(path, "w", encoding="utf-8") as f:
                 f.write(script())
@@ -229,4 +232,5 @@ def main():
         print("played by ear to the walkthrough's final save")
 
 
-main()
+if __name__ == "__main__":
+    main()

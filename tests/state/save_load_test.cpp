@@ -63,13 +63,14 @@ TEST(SaveLoadListing, ShowsNamesOfOccupiedPositionsAndDotsForFreeOnes) {
   f.write_file("VRBOL4.SAV", state::encode_save("Velkymi", a_game()));
   std::filesystem::create_directory(f.dir() / "vrbol5.sav");
   f.write_file("vrbol6.sav", std::string(60, 'n'));  // a foreign file shows what fits
+  f.write_file("vrbol7.sav", "abcd");                // 4 bytes: the least a save can be
   f.write_file("vrbol10.sav", state::encode_save("", a_game()));
   f.write_file("vrbol11.sav", state::encode_save("Navic", a_game()));
   GameState s = a_game();
   run(f, [&] { state::load_game(s); });
   const std::string dots(25, '.');
   const std::string expected[] = {
-      "Prvni", dots, "Bez oddelovace", "Velkymi", dots, std::string(27, 'n'), dots, dots, dots, "",
+      "Prvni", dots, "Bez oddelovace", "Velkymi", dots, std::string(27, 'n'), "abcd", dots, dots, "",
   };
   for (int n = 1; n <= 10; ++n) {
     const std::string& name = expected[n - 1];

@@ -110,6 +110,10 @@ TEST(TerminalDecoder, MalformedInputIsDropped) {
       // Bytes that are no UTF-8: a stray continuation, a lead without its rest, a surrogate,
       // an overlong form.
       {"xterm-256color", "\xff\xc4" "a\xed\xa0\x80" "b\xc0\xaf" "c\x80", "key 97\nkey 98\nkey 99\n"},
+      // Overlong three- and four-byte forms, of '/' and of the last character one byte fewer
+      // would hold: dropped whole, not read as the character they spell.
+      {"xterm-256color", "\xe0\x80\xaf" "a\xe0\x9f\xbf" "b\xf0\x80\x80\xaf" "c\xf0\x8f\xbf\xbf" "d",
+       "key 97\nkey 98\nkey 99\nkey 100\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(decoded(c.term, c.bytes), c.expected) << c.bytes.substr(1);
 }

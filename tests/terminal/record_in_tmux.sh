@@ -96,6 +96,7 @@ move 10 24  # the pointer is held on Yes or No: nothing shows
 click 10 24
 expect_terminal_restored
 grep -q '^# The session ended: the game quit.' "$scratch/session.txt" || fail "no ending noted: $(tail -n 3 "$scratch/session.txt")"
+grep -qxF "# played in $scratch/game" "$scratch/session.txt" || fail "the head does not name the directory played in: $(head -n 5 "$scratch/session.txt")"
 
 replay "$scratch/session.txt"
 [[ "$(dump_rows "$scratch/replay/mark1.screen")" == "$marked" ]] ||

@@ -21,7 +21,13 @@ execFileSync(path.join(native, 'vrbol'), ['--replay', path.join(__dirname, 'shop
 const { check, finish } = checker();
 
 // What a test does with one tab: reading the game's screen, the mouse and the keyboard.
-async function controls(page) {
+// The page as a player whose browser prefers these languages sees it (by default the
+// browser's own: a Czech player's).
+async function controls(page, languages = null) {
+  if (languages)
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
   await page.setViewport({ width: 1024, height: 820 });
   const cdp = await page.createCDPSession();
   const { screen, until, cell } = gameScreen(page);
@@ -205,6 +211,25 @@ async function main() {
     }));
     check(JSON.stringify(after.bytes) === JSON.stringify(before) && !after.names.some((n) => /^\.[^.]/.test(n)),
           'a save that could not be stored leaves the old one in place and nothing else');
+
+    // A browser that prefers English gets the English game; the switch changes the texts
+    // at once and is remembered over the browser's choice.
+    const englishPage = await browser.newPage();
+    const english = await controls(englishPage, ['en-GB', 'cs']);
+    await englishPage.goto(url);
+    await englishPage.bringToFront();
+    await english.street();
+    await english.move(72, 13);
+    await english.until('the English signpost label', (s) => s.split('\n')[24].includes('Signpost'));
+    check((await english.screen()).split('\n')[24].includes('Inventory  Quit'), 'a browser that prefers English shows the game in English');
+    await englishPage.select('#language', 'cs');
+    await english.move(40, 5);
+    await english.move(72, 13);
+    await english.until('the Czech signpost label', (s) => s.split('\n')[24].includes('Směrovka'));
+    check(true, 'the language switch changes the game\'s texts at once');
+    await englishPage.reload();
+    await english.until('the intro', (s) => s.trim().length > 0);
+    check((await englishPage.$eval('#language', (e) => e.value)) === 'cs', 'the switch\'s choice is kept over the browser\'s');
   } finally {
     await browser.close();
     server.close();

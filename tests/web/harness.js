@@ -30,7 +30,8 @@ const launch = (profile) => puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir: profile,
-  args: ['--no-sandbox', '--disable-gpu'],
+  // A Czech player's browser: the page plays in the browser's first language.
+  args: ['--no-sandbox', '--disable-gpu', '--accept-lang=cs-CZ,cs'],
 });
 
 // The game's screen on one page: its text, waiting for it, and where a cell is.

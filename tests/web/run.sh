@@ -42,5 +42,6 @@ fi
 CHROMIUM=$chromium node "$here/touch_walkthrough.js" "$web/site" & walkthrough=$!
 CHROMIUM=$chromium node "$here/browser_test.js" "$web/site" "$native" || failed=1
 CHROMIUM=$chromium node "$here/phone_test.js" "$web/site" || failed=1
+CHROMIUM=$chromium node "$here/by_ear_test.js" "$web/site" || failed=1
 wait $walkthrough || failed=1
 exit $failed

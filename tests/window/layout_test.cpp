@@ -39,9 +39,11 @@ TEST(WindowLayout, InitialWindowIsTheLargestWholeMultipleAndAtLeastOne) {
   EXPECT_EQ(hosts::window::initial_window_size({2304, 1944}, Aspect::monitor), (Size{2160, 1620}));
   EXPECT_EQ(hosts::window::initial_window_size({1600, 900}, Aspect::square), (Size{1440, 800}));
   EXPECT_EQ(hosts::window::initial_window_size({640, 480}, Aspect::monitor), (Size{720, 540}));
-  // A scale asked for is the window's size, whatever the desktop.
-  EXPECT_EQ(hosts::window::initial_window_size({1728, 945}, Aspect::monitor, 2), (Size{1440, 1080}));
+  // A scale asked for is the window's size where it fits, else the largest that fits.
   EXPECT_EQ(hosts::window::initial_window_size({3840, 2160}, Aspect::monitor, 1), (Size{720, 540}));
+  EXPECT_EQ(hosts::window::initial_window_size({3840, 2160}, Aspect::monitor, 3), (Size{2160, 1620}));
+  EXPECT_EQ(hosts::window::initial_window_size({1728, 945}, Aspect::monitor, 2), (Size{720, 540}));
+  EXPECT_EQ(hosts::window::initial_window_size({640, 480}, Aspect::monitor, 8), (Size{720, 540}));
 }
 
 TEST(WindowLayout, WindowPixelsMapToVirtualPixelsCellByCell) {

@@ -102,7 +102,7 @@ class RecordedWindowGame : public ::testing::Test {
 
   // The game in its window, recorded, with square pixels in a window of the picture's size.
   void start_recording() {
-    game_.emplace(std::vector<std::string>{VRBOL_BINARY, "--window", "--dir", (dir_ / "game").string(), "--record",
+    game_.emplace(std::vector<std::string>{VRBOL_BINARY, "--window", "--lang", "cs", "--dir", (dir_ / "game").string(), "--record",
                                            recording().string()},
                   std::vector<std::string>{"DISPLAY=" + x_.display_name(), "SDL_AUDIODRIVER=dummy",
                                            "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS,

@@ -97,7 +97,8 @@ class WindowGame : public ::testing::Test {
     std::vector<std::string> env = {"DISPLAY=" + x_.display_name(), "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS,
                                     "HOME=" + (dir_ / "home").string()};
     env.insert(env.end(), audio.begin(), audio.end());
-    std::vector<std::string> argv = {VRBOL_BINARY, "--window", "--dir", dir_.string()};
+    // In Czech whatever the locale (or, under wine, the display language) would choose.
+    std::vector<std::string> argv = {VRBOL_BINARY, "--window", "--lang", "cs", "--dir", dir_.string()};
     argv.insert(argv.end(), options.begin(), options.end());
     game_.emplace(argv, env, dir_ / "output");
     const std::optional<Window> window = x_.find_window("vrbol", patience);
@@ -226,12 +227,16 @@ TEST_F(WindowGame, AHeldEnterClicksOnce) {
   EXPECT_EQ(said, 1);
 }
 
-TEST_F(WindowGame, AScaleAskedForIsTheWindowsSize) {
-  // Twice the picture is larger than the X server's screen, so the window is measured, not grabbed.
+// The X server's screen is 1280x1024: twice the picture (1440x1080) does not fit, so the
+// window opens at once the picture and says why.
+TEST_F(WindowGame, AScaleAskedForIsTheWindowsSizeWhereItFits) {
   const Window window = start_game({"SDL_AUDIODRIVER=dummy"}, {"--scale", "2"});
   ASSERT_NE(window, 0u);
-  EXPECT_NE(x_.run("xdotool getwindowgeometry " + std::to_string(window)).find("Geometry: 1440x1080"),
+  EXPECT_NE(x_.run("xdotool getwindowgeometry " + std::to_string(window)).find("Geometry: 720x540"),
             std::string::npos);
+  EXPECT_NE(output().find("--scale 2 does not fit the desktop (1280x1024): the window opens at --scale 1"),
+            std::string::npos)
+      << output();
 }
 
 // The X server's screen is 1280x1024: at 4:3 the picture takes its whole width, 1280x960,
@@ -261,10 +266,10 @@ TEST_F(WindowGame, FOneShowsTheHelpOverTheGameAndAKeyLeavesTheGameAsItWas) {
       x_.grab_until(window, [](const Image& i) { return i.height == 400 && i.at(715, 392) == yellow; }, patience);
   x_.run("xdotool key F1");
   const auto help_shown = [](const Image& i) {
-    return i.height == 400 && row_text(i, 1).find(text::utf8_to_kamenicky("vrbol: nápověda")) != std::string::npos;
+    return i.height == 400 && row_text(i, 0).find(text::utf8_to_kamenicky("vrbol: nápověda")) != std::string::npos;
   };
   Image image = x_.grab_until(window, help_shown, patience);
-  ASSERT_TRUE(help_shown(image)) << row_text(image, 1);
+  ASSERT_TRUE(help_shown(image)) << row_text(image, 0);
   EXPECT_EQ(image.at(715, 392), yellow);  // the game around the window
   x_.run("xdotool key x");  // closes the help; the game sees no key
   image = x_.grab_until(window, [&](const Image& i) { return i.pixels == before.pixels; }, patience);

@@ -1,13 +1,18 @@
 #include "hosts/browser/browser_host.h"
 
+#include "text/catalogue.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "hosts/browser/page.h"
+#include "hosts/help/help_gate.h"
 #include "platform/posix/posix_storage.h"
 #include "text/codepage.h"
 #include "vga/vga.h"
@@ -17,6 +22,14 @@ namespace hosts {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr HostKey browser_host_keys[] = {
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
+    {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)"},
+    {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
+};
 
 // A wait with nothing on the screen that blinks sleeps until the player does something,
 // as the terminal and the window do: any timer would wake the browser for nothing.
@@ -38,9 +51,18 @@ constexpr std::uint32_t canvas_order(vga::Argb argb) {
   return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
 }
 
+// The game's texts, to the page as they come.
+class PageTexts final : public pc::TextSink {
+ public:
+  void text_shown(pc::TextKind kind, text::Bytes line) override {
+    browser::said(kind, text::kamenicky_to_utf8(text::translated(pc::transcript_mark(kind))), text::kamenicky_to_utf8(line));
+  }
+};
+
 class BrowserHost final : public pc::Host {
  public:
-  BrowserHost() {
+  BrowserHost(std::filesystem::path saves, bool high_contrast) : saves_(std::move(saves)) {
+    gate_.set_high_contrast(high_contrast);
     // Emscripten starts with a umask that masks every permission, so saves would be made
     // unreadable; a browser has no login to set the usual one.
     ::umask(022);
@@ -58,7 +80,6 @@ class BrowserHost final : public pc::Host {
   void present(const pc::Frame& frame) override {
     frame_ = frame;
     blinking_ = vga::blinking(frame_);
-    text_ = screen_text(frame_);
     show();
   }
 
@@ -81,6 +102,8 @@ class BrowserHost final : public pc::Host {
     }
   }
 
+  pc::TextSink* texts() override { return &texts_; }
+
   void tone(int hz) override { browser::tone(hz); }
   void silence() override { browser::silence(); }
 
@@ -92,8 +115,10 @@ class BrowserHost final : public pc::Host {
   }
 
  private:
-  // Hands over everything the page has queued; true if there was any.
-  bool take_events(pc::InputSink& sink) {
+  // Hands over everything the page has queued, through the help's gate; true if there was
+  // any.
+  bool take_events(pc::InputSink& game) {
+    pc::InputSink& sink = gate_.over(game);
     bool input = false;
     for (browser::PageEvent event; (event = browser::next_event()).kind != browser::EventKind::none;) {
       input = true;
@@ -108,8 +133,27 @@ class BrowserHost final : public pc::Host {
           break;
         case browser::EventKind::none: break;
       }
+      if (gate_.take_change()) {
+        show();
+        browser::colours_changed(gate_.high_contrast());
+      }
     }
     return input;
+  }
+
+  bool host_key(pc::Key key, unsigned modifiers) {
+    if (key != pc::Key::f12 || modifiers != 0) return false;
+    take_screenshot();
+    return true;
+  }
+
+  // The game's screen as the VGA shows it, without the pointer, for the page to offer as
+  // a PNG download (the browser encodes it).
+  void take_screenshot() {
+    const std::vector<vga::Argb> picture = vga::render(frame_, vga::phase_at(elapsed_us()), false);
+    std::vector<std::uint32_t> rgba(picture.size());
+    std::transform(picture.begin(), picture.end(), rgba.begin(), canvas_order);
+    browser::offer_screenshot(rgba.data());
   }
 
   std::int64_t elapsed_us() const {
@@ -133,16 +177,18 @@ class BrowserHost final : public pc::Host {
   }
 
   // Repaints only the cells that look different from what the canvas shows (none for a
-  // pointer that moved within its cell); the first picture is painted whole.
+  // pointer that moved within its cell), with the help over the game while that is open;
+  // the first picture is painted whole.
   void show() {
     const vga::Phase phase = vga::phase_at(elapsed_us());
-    pc::CellSet cells = vga::changed_cells(on_canvas_, shown_phase_, frame_, phase);
+    const pc::Frame next = gate_.shown(frame_);
+    pc::CellSet cells = vga::changed_cells(on_canvas_, shown_phase_, next, phase);
     if (!painted_) cells.set();
-    on_canvas_ = frame_;
+    on_canvas_ = next;
     shown_phase_ = phase;
     if (cells.none()) return;
     painted_ = true;
-    vga::render_cells(frame_, rendered_, phase, cells);
+    vga::render_cells(on_canvas_, rendered_, phase, cells);
     std::array<vga::PixelRect, pc::screen_rows> rects;
     const int count = vga::row_rects(cells, rects);
     for (int k = 0; k < count; ++k)
@@ -151,12 +197,15 @@ class BrowserHost final : public pc::Host {
           const std::size_t at = static_cast<std::size_t>(y) * vga::width + static_cast<std::size_t>(x);
           pixels_[at] = canvas_order(rendered_[at]);
         }
-    browser::paint(pixels_.data(), std::span(rects.data(), static_cast<std::size_t>(count)), text_);
+    browser::paint(pixels_.data(), std::span(rects.data(), static_cast<std::size_t>(count)), screen_text(on_canvas_));
   }
 
+  std::filesystem::path saves_;
+  PageTexts texts_;
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, browser_host_keys,
+                      saves_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_;
-  std::string text_;
   vga::Blinking blinking_;
   pc::Frame on_canvas_;  // what the canvas shows, in shown_phase_
   vga::Phase shown_phase_;
@@ -167,6 +216,10 @@ class BrowserHost final : public pc::Host {
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_browser_host() { return std::make_unique<BrowserHost>(); }
+std::unique_ptr<pc::Host> make_browser_host(const std::filesystem::path& saves, bool high_contrast) {
+  return std::make_unique<BrowserHost>(saves, high_contrast);
+}
+
+std::span<const HostKey> browser_keys() { return browser_host_keys; }
 
 }  // namespace hosts

@@ -2,6 +2,12 @@
 
 #include <emscripten.h>
 
+#include "text/catalogue.h"
+
+// The page's language switch: every text the game draws from now on is in the new language
+// (what is on the screen stays until the game draws it again). 1 when the game has it.
+extern "C" EMSCRIPTEN_KEEPALIVE int vrbol_set_language(const char* code) { return text::set_language(code) ? 1 : 0; }
+
 namespace hosts::browser {
 
 namespace {
@@ -29,6 +35,14 @@ EM_ASYNC_JS(int, store_in_browser, (const char* written, const char* target), {
   return await Module.vrbol.store(UTF8ToString(written), UTF8ToString(target));
 });
 
+EM_JS(void, say_text, (int kind, const char* mark, const char* line), {
+  Module.vrbol.said(kind, UTF8ToString(mark), UTF8ToString(line));
+});
+
+EM_JS(void, download_screenshot, (const std::uint32_t* rgba), { Module.vrbol.screenshot(rgba); });
+
+EM_JS(void, say_colours, (int high_contrast), { Module.vrbol.colours(!!high_contrast); });
+
 EM_JS(void, say_ended, (), { Module.vrbol.ended(); });
 
 }  // namespace
@@ -47,6 +61,11 @@ void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, con
 void tone(int hz) { start_tone(hz); }
 void silence() { stop_tone(); }
 bool store_file(const char* written, const char* target) { return store_in_browser(written, target) != 0; }
+void said(pc::TextKind kind, const std::string& mark, const std::string& line) {
+  say_text(static_cast<int>(kind), mark.c_str(), line.c_str());
+}
+void offer_screenshot(const std::uint32_t* rgba) { download_screenshot(rgba); }
+void colours_changed(bool high_contrast) { say_colours(high_contrast ? 1 : 0); }
 void game_ended() { say_ended(); }
 
 }  // namespace hosts::browser

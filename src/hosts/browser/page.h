@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "pc/accessibility.h"
 #include "vga/vga.h"
 
 namespace hosts::browser {
@@ -33,6 +34,17 @@ void silence();
 // Stores the file at `written` in IndexedDB under the path `target`, leaving what other
 // tabs stored alone, and tells them; true once the browser says it is stored.
 bool store_file(const char* written, const char* target);
+
+// A text the game showed or said (UTF-8), for the page's live region and its speech; `mark`
+// is what a written record puts before it ("Obrázek: ").
+void said(pc::TextKind kind, const std::string& mark, const std::string& line);
+
+// Offers 720x400 pixels, four bytes each (red, green, blue, alpha), to the player as a
+// numbered PNG download.
+void offer_screenshot(const std::uint32_t* rgba);
+
+// The high-contrast colours are on or off now (F9), for the page's button to show.
+void colours_changed(bool high_contrast);
 
 // The game has ended; the page says so.
 void game_ended();

@@ -1,5 +1,8 @@
 #include "hosts/help/help_gate.h"
 
+#include "hosts/help/help_screen.h"
+#include "vga/contrast.h"
+
 namespace hosts::help {
 
 bool HelpGate::take_change() {
@@ -8,9 +11,34 @@ bool HelpGate::take_change() {
   return changed;
 }
 
+pc::Frame HelpGate::shown(const pc::Frame& game) const {
+  if (!is_open()) return high_contrast_ ? vga::high_contrast(game) : game;
+  return high_contrast_ ? vga::high_contrast(over_frame(game)) : over_frame(game);
+}
+
+pc::Frame HelpGate::over_frame(const pc::Frame& game) const {
+  if (overlay_ == Overlay::last_texts) return last_texts_frame(game, last_texts());
+  return help_frame(game, keys_, saves_);
+}
+
 void HelpGate::open(Overlay overlay) {
   overlay_ = overlay;
   changed_ = true;
+  reading_ = overlay == Overlay::help ? help_lines(keys_, saves_) : last_texts_lines(last_texts());
+  read_line_ = 0;
+  game_->read_aloud(pc::TextKind::window, reading_.front());
+}
+
+// Reads the next line down (`step` 1) or up (-1) from the one read last, passing blank
+// ones; at either end it stays. Each is said as a label: moving on cuts short the line
+// before.
+void HelpGate::read(int step) {
+  int at = read_line_;
+  do at += step;
+  while (at > 0 && at < static_cast<int>(reading_.size()) && reading_[at].find_first_not_of(' ') == std::string::npos);
+  if (at < 0 || at >= static_cast<int>(reading_.size())) return;
+  read_line_ = at;
+  game_->read_aloud(pc::TextKind::label, reading_[at]);
 }
 
 void HelpGate::close() {
@@ -46,9 +74,16 @@ void HelpGate::buttons_changed(std::uint16_t buttons) {
 }
 
 void HelpGate::key_pressed(pc::Key key, unsigned modifiers) {
+  if (is_open() && (key == pc::Key::up || key == pc::Key::down) && modifiers == 0)
+    return read(key == pc::Key::up ? -1 : 1);
   if (is_open()) return close();
   if (key == pc::Key::f1 && modifiers == 0) return open(Overlay::help);
   if (key == pc::Key::f2 && modifiers == 0) return open(Overlay::last_texts);
+  if (key == pc::Key::f9 && modifiers == 0) {
+    high_contrast_ = !high_contrast_;
+    changed_ = true;
+    return;
+  }
   if (host_keys_ && host_keys_(key, modifiers)) return;
   game_->key_pressed(key, modifiers);
 }

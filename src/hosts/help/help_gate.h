@@ -1,24 +1,37 @@
 // Between a host's input and the game: F1 opens the help screen and F2 the last lines the
-// game said, and while either is open no input reaches the game; any key or the press of a
-// button closes it and is swallowed too.
+// game said, and while either is open no input reaches the game. Its title is read aloud as
+// it opens and Up and Down read it line by line; any other key or the press of a button
+// closes it and is swallowed too. F9 turns the high-contrast colours on and off.
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
 // it is and never a click it was not given.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "hosts/registry/registry.h"
 #include "pc/input.h"
 
 namespace hosts::help {
+
+// The keys the gate takes, as every host lists them in its help.
+inline constexpr HostKey help_key{"F1", "nápověda"_k, "help"};
+inline constexpr HostKey last_texts_key{"F2", "poslední texty hry"_k, "the game's last texts"};
+inline constexpr HostKey contrast_key{"F9", "vysoký kontrast barev"_k, "high-contrast colours"};
 
 class HelpGate final : public pc::InputSink {
  public:
   // A host's own key, taken before the game sees it: true when the host used it.
   using HostKeys = std::function<bool(pc::Key, unsigned modifiers)>;
-  explicit HelpGate(HostKeys host_keys = {}) : host_keys_(std::move(host_keys)) {}
+  // `keys` are the host's own keys and `saves` the saves' directory, as the help names them.
+  explicit HelpGate(HostKeys host_keys = {}, std::span<const HostKey> keys = {}, std::filesystem::path saves = {})
+      : host_keys_(std::move(host_keys)), keys_(keys), saves_(std::move(saves)) {}
 
   // Input passes to `game` from now on; returns the gate, to be given the input.
   HelpGate& over(pc::InputSink& game) {
@@ -29,8 +42,13 @@ class HelpGate final : public pc::InputSink {
   enum class Overlay { none, help, last_texts };
   Overlay overlay() const { return overlay_; }
   bool is_open() const { return overlay_ != Overlay::none; }
-  // Whether an overlay opened or closed since the last call.
+  // Whether an overlay opened or closed, or the colours changed, since the last call.
   bool take_change();
+  // What the host shows for the game's frame `game`: the open overlay over it, in high
+  // contrast while that is on.
+  pc::Frame shown(const pc::Frame& game) const;
+  bool high_contrast() const { return high_contrast_; }
+  void set_high_contrast(bool on) { high_contrast_ = on; }
 
   void pointer_moved(int x, int y) override;
   void buttons_changed(std::uint16_t buttons) override;
@@ -42,10 +60,17 @@ class HelpGate final : public pc::InputSink {
  private:
   void open(Overlay overlay);
   void close();
+  void read(int step);
+  pc::Frame over_frame(const pc::Frame& game) const;
 
   HostKeys host_keys_;
+  std::span<const HostKey> keys_;
+  std::filesystem::path saves_;
+  std::vector<std::string> reading_;  // the open overlay's lines, title first
+  int read_line_ = 0;
   pc::InputSink* game_ = nullptr;
   Overlay overlay_ = Overlay::none;
+  bool high_contrast_ = false;
   bool changed_ = false;
   std::uint16_t held_ = 0;        // the buttons as the host has them
   std::uint16_t withheld_ = 0;    // those pressed on the help, until let go

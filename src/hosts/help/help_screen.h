@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "hosts/registry/registry.h"
 #include "pc/frame.h"
@@ -20,5 +22,9 @@ pc::Frame help_frame(const pc::Frame& game, std::span<const HostKey> keys, const
 // `game` with the last lines the game said (oldest first) in a window over it, the same way;
 // a line too long for the window is cut at its edge.
 pc::Frame last_texts_frame(const pc::Frame& game, std::span<const text::PString> said);
+
+// The lines of those windows as they read, title first (code-page bytes), for reading aloud.
+std::vector<std::string> help_lines(std::span<const HostKey> keys, const std::filesystem::path& saves);
+std::vector<std::string> last_texts_lines(std::span<const text::PString> said);
 
 }  // namespace hosts::help

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "hosts/help/help_gate.h"
-#include "hosts/help/help_screen.h"
 #include "hosts/screenshot/screenshot.h"
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
@@ -90,8 +89,9 @@ void discard_mouse_reports() {
 }
 
 constexpr HostKey terminal_host_keys[] = {
-    {"F1", "nápověda"_k, "help"},
-    {"F2", "poslední texty hry"_k, "the game's last texts"},
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Ctrl+C", "konec hry"_k, "ends the game"},
     {"Ctrl+Z", "pozastaví hru"_k, "suspends the game"},
@@ -99,7 +99,7 @@ constexpr HostKey terminal_host_keys[] = {
 
 class TerminalHost final : public pc::Host {
  public:
-  explicit TerminalHost(std::filesystem::path game_directory);
+  TerminalHost(std::filesystem::path game_directory, bool high_contrast);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -129,7 +129,6 @@ class TerminalHost final : public pc::Host {
   void draw(const pc::CellSet& cells, bool everything);
   void place_cursor(const pc::Frame& shown);
   bool host_key(pc::Key key, unsigned modifiers);
-  pc::Frame overlay_frame() const;
 
   SignalWatch signals_{restore_terminal_at_once};
   SCREEN* screen_ = nullptr;  // null once finished
@@ -148,13 +147,16 @@ class TerminalHost final : public pc::Host {
   int cursor_visibility_ = -1;
   FrameTimes frame_times_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, terminal_host_keys,
+                      game_directory_};
   HeldKeys held_keys_{monotonic_ms};
-  pc::Frame help_;  // the help or the last texts over frame_, while the gate is open
+  pc::Frame help_;  // what the terminal shows: frame_, with the help or the last texts over it while open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
 
-TerminalHost::TerminalHost(std::filesystem::path game_directory) : game_directory_(std::move(game_directory)) {
+TerminalHost::TerminalHost(std::filesystem::path game_directory, bool high_contrast)
+    : game_directory_(std::move(game_directory)) {
+  gate_.set_high_contrast(high_contrast);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw UnsuitableTerminal("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
   if (const auto reason = why_no_cursor_addressing())
@@ -267,11 +269,6 @@ bool TerminalHost::host_key(pc::Key key, unsigned modifiers) {
   return true;
 }
 
-pc::Frame TerminalHost::overlay_frame() const {
-  if (gate_.overlay() == help::HelpGate::Overlay::last_texts) return help::last_texts_frame(frame_, gate_.last_texts());
-  return help::help_frame(frame_, terminal_host_keys, game_directory_);
-}
-
 bool TerminalHost::take_input(pc::InputSink& game) {
   pc::InputSink& sink = held_keys_.over(gate_.over(game));
   handle_signals();
@@ -352,8 +349,8 @@ void TerminalHost::show_size_notice() {
 }
 
 void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
-  if (gate_.is_open()) help_ = overlay_frame();
-  const pc::Frame& shown = gate_.is_open() ? help_ : frame_;
+  help_ = gate_.shown(frame_);
+  const pc::Frame& shown = help_;
   for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
     if (!cells.test(static_cast<std::size_t>(k))) continue;
     const Cell cell = compose_cell(shown, k);
@@ -378,8 +375,8 @@ void TerminalHost::place_cursor(const pc::Frame& shown) {
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory) {
-  return std::make_unique<TerminalHost>(std::move(game_directory));
+std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory, bool high_contrast) {
+  return std::make_unique<TerminalHost>(std::move(game_directory), high_contrast);
 }
 
 std::span<const HostKey> terminal_keys() { return terminal_host_keys; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,8 +26,15 @@ Display::Display(const DisplayOptions& options) : scale_(options.scale), shown_(
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  // Room for the window's frame: at most nine tenths of the desktop.
-  const Size size = initial_window_size({usable.w * 9 / 10, usable.h * 9 / 10}, aspect_, scale_);
+  // Room for the window's frame: at most nine tenths of the desktop. A scale asked for that
+  // does not fit would open a window beyond the screen's edges: the largest that fits.
+  const Size bounds{usable.w * 9 / 10, usable.h * 9 / 10};
+  if (const int fitting = window_scale(bounds, aspect_, scale_); fitting < scale_) {
+    std::fprintf(stderr, "vrbol: --scale %d does not fit the desktop (%dx%d): the window opens at --scale %d\n",
+                 scale_, usable.w, usable.h, fitting);
+    scale_ = fitting;
+  }
+  const Size size = initial_window_size(bounds, aspect_, scale_);
   window_ = SDL_CreateWindow("vrbol", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                              SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!window_) throw sdl_failure("cannot open a window");

@@ -32,10 +32,14 @@ Rect picture_rect(int window_width, int window_height, Aspect aspect, int scale)
   return rect;
 }
 
+int window_scale(Size bounds, Aspect aspect, int scale) {
+  const int fitting = std::max(1, std::min(bounds.w / vga::width, bounds.h / base_height(aspect)));
+  return scale >= 1 ? std::min(scale, fitting) : fitting;
+}
+
 Size initial_window_size(Size bounds, Aspect aspect, int scale) {
-  const int base_w = vga::width, base_h = base_height(aspect);
-  const int whole = scale >= 1 ? scale : std::max(1, std::min(bounds.w / base_w, bounds.h / base_h));
-  return {base_w * whole, base_h * whole};
+  const int whole = window_scale(bounds, aspect, scale);
+  return {vga::width * whole, base_height(aspect) * whole};
 }
 
 VirtualPixel virtual_pixel(const Rect& picture, int x, int y) {

@@ -25,8 +25,11 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
-// The window size that shows the picture `scale` times, or with `scale` 0 at the largest
-// whole multiple that fits within `bounds`, and at least once.
+// The whole multiple of the picture a window opens at: `scale`, but no larger than fits
+// within `bounds`, or with `scale` 0 the largest that fits; at least once.
+int window_scale(Size bounds, Aspect aspect, int scale = 0);
+
+// The window size that shows the picture window_scale(bounds, aspect, scale) times.
 Size initial_window_size(Size bounds, Aspect aspect, int scale = 0);
 
 // The driver's virtual pixel (x 0..639, y 0..199) under window pixel (x, y); outside the

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "hosts/help/help_gate.h"
-#include "hosts/help/help_screen.h"
 #include "hosts/screenshot/screenshot.h"
 #include "hosts/window/display.h"
+#include "hosts/window/gamepads.h"
 #include "hosts/window/keys.h"
 #include "hosts/window/sdl_session.h"
 #include "hosts/window/speaker.h"
@@ -28,8 +28,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr HostKey window_host_keys[] = {
-    {"F1", "nápověda"_k, "help"},
-    {"F2", "poslední texty hry"_k, "the game's last texts"},
+    help::help_key,
+    help::last_texts_key,
+    help::contrast_key,
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
@@ -49,12 +50,15 @@ class WindowHost : public pc::Host {
  public:
   explicit WindowHost(const WindowOptions& options)
       : devices_(std::in_place, window::DisplayOptions{options.fullscreen, options.scale}),
-        game_directory_(options.game_directory) {}
+        game_directory_(options.game_directory) {
+    gate_.set_high_contrast(options.high_contrast);
+  }
 
   pc::PointingDevice pointing_device() const override { return pc::PointingDevice::driver; }
 
   void poll(pc::InputSink& sink) override {
     take_events(sink);
+    look_at_pads(sink);
     follow_blink();
   }
 
@@ -67,14 +71,18 @@ class WindowHost : public pc::Host {
   void wait(pc::InputSink& sink, bool) override {
     if (!take_events(sink)) {
       SDL_Event event;
-      const std::int64_t rest_ms = devices_->speaker.ms_until_rest(SDL_GetTicks64());
-      const bool woken = SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000}));
+      const Uint64 now_ms = SDL_GetTicks64();
+      const std::int64_t rest_ms = devices_->speaker.ms_until_rest(now_ms);
+      const std::int64_t pads_ms = devices_->pads.ms_until_look(now_ms);
+      const bool woken = SDL_WaitEventTimeout(
+          &event, window::sleep_ms({until_blink_us(), rest_ms < 0 ? -1 : rest_ms * 1000, pads_ms < 0 ? -1 : pads_ms * 1000}));
       pumped_ms_ = SDL_GetTicks64();
       if (woken) {
         handle(event, sink);
         take_events(sink);
       }
     }
+    look_at_pads(sink);
     follow_blink();
     devices_->speaker.rest(SDL_GetTicks64());
   }
@@ -84,13 +92,16 @@ class WindowHost : public pc::Host {
     take_events(sink);
     for (Clock::time_point now; (now = Clock::now()) < end;) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+      const std::int64_t pads_ms = devices_->pads.ms_until_look(SDL_GetTicks64());
       SDL_Event event;
-      const bool woken = SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000}));
+      const bool woken =
+          SDL_WaitEventTimeout(&event, window::sleep_ms({until_blink_us(), left * 1000, pads_ms < 0 ? -1 : pads_ms * 1000}));
       pumped_ms_ = SDL_GetTicks64();
       if (woken) {
         handle(event, sink);
         take_events(sink);
       }
+      look_at_pads(sink);
       follow_blink();
     }
   }
@@ -125,9 +136,19 @@ class WindowHost : public pc::Host {
     return input;
   }
 
+  // The pads' buttons pass the help's gate too: Back asks for the help as F1 does.
+  void look_at_pads(pc::InputSink& game) {
+    devices_->pads.update(SDL_GetTicks64(), gate_.over(game));
+    if (gate_.take_change()) show(frame_);
+  }
+
   bool handle_for_game(const SDL_Event& event, pc::InputSink& sink) {
     if (event.type == title_reset_event()) {
       devices_->display.set_title("vrbol");
+      return false;
+    }
+    if (window::Gamepads::is_device_event(event.type)) {
+      devices_->pads.devices_changed();
       return false;
     }
     switch (event.type) {
@@ -136,6 +157,7 @@ class WindowHost : public pc::Host {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw pc::HostClosed{pc::Ending::halt};
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
           devices_->display.refresh();
+        follow_focus(event.window.event);
         return false;
       case SDL_MOUSEMOTION: return move_pointer(event.motion.x, event.motion.y, sink);
       case SDL_MOUSEBUTTONDOWN:
@@ -153,6 +175,20 @@ class WindowHost : public pc::Host {
         window::type_text(event.text.text, sink, text_repeats_);
         return true;
       default: return false;
+    }
+  }
+
+  // A pad is read only while the window is in front and shown: behind other windows, the
+  // player is not playing with it.
+  void follow_focus(Uint8 what) {
+    switch (what) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED: devices_->pads.set_in_front(true); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_MINIMIZED: devices_->pads.set_in_front(false); break;
+      default: break;
     }
   }
 
@@ -242,7 +278,7 @@ class WindowHost : public pc::Host {
   void show(const pc::Frame& frame) {
     const vga::Phase phase = vga::phase_at(elapsed_us());
     frame_ = frame;
-    const pc::Frame next = gate_.is_open() ? overlay_frame() : frame_;
+    const pc::Frame next = gate_.shown(frame_);
     const pc::CellSet cells = vga::changed_cells(on_screen_, shown_phase_, next, phase);
     on_screen_ = next;
     shown_phase_ = phase;
@@ -251,22 +287,18 @@ class WindowHost : public pc::Host {
     frame_times_.shown();
   }
 
-  pc::Frame overlay_frame() const {
-    if (gate_.overlay() == help::HelpGate::Overlay::last_texts)
-      return help::last_texts_frame(frame_, gate_.last_texts());
-    return help::help_frame(frame_, window_host_keys, game_directory_);
-  }
-
   // Declared in the order they open; they close in reverse, SDL itself last.
   struct Devices {
     explicit Devices(const window::DisplayOptions& options) : display(options) {}
     window::SdlSession session;
     window::Display display;
     window::Speaker speaker;
+    window::Gamepads pads;
   };
   std::optional<Devices> devices_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }};
+  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, window_host_keys,
+                      game_directory_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();      // the game's
   pc::Frame on_screen_ = blank_frame();  // what the window shows: the game's, or the help over it

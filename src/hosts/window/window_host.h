@@ -14,6 +14,7 @@ struct WindowOptions {
   bool fullscreen = false;
   int scale = 0;  // a whole multiple of the picture; 0: as large as the window allows
   std::filesystem::path game_directory;  // where the saves go, as the help screen says
+  bool high_contrast = false;
 };
 
 // Opens the window. Throws std::runtime_error, with a hint to play in the terminal, when

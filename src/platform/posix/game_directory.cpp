@@ -1,4 +1,5 @@
 #include "platform/game_directory.h"
+#include "platform/player_settings.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -33,6 +34,20 @@ const char* no_player_directory_reason() { return "neither XDG_DATA_HOME nor HOM
 
 std::unique_ptr<pc::Storage> directory_storage(std::vector<fs::path> directories) {
   return posix_storage(std::move(directories));
+}
+
+std::optional<fs::path> settings_file() {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
+    return fs::path(config) / "vrbol" / "vrbol.conf";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return std::nullopt;
+  return fs::path(home) / ".config" / "vrbol" / "vrbol.conf";
+}
+
+std::string system_language() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return {};
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/game_directory.h"
+#include "platform/player_settings.h"
 
 #include <windows.h>
 
@@ -47,6 +48,21 @@ const char* no_player_directory_reason() { return "APPDATA is not set"; }
 
 std::unique_ptr<pc::Storage> directory_storage(std::vector<fs::path> directories) {
   return std::make_unique<WindowsStorage>(std::move(directories));
+}
+
+std::optional<fs::path> settings_file() {
+  const wchar_t* roaming = ::_wgetenv(L"APPDATA");
+  if (!roaming || !*roaming || !fs::path(roaming).is_absolute()) return std::nullopt;
+  return fs::path(roaming) / L"vrbol" / L"vrbol.ini";
+}
+
+std::string system_language() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  if (::LCIDToLocaleName(MAKELCID(::GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+    return {};
+  std::string ascii;
+  for (const wchar_t* c = name; *c; ++c) ascii.push_back(static_cast<char>(*c < 0x80 ? *c : '?'));
+  return ascii;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The page's side of the browser host, run inside the game's module before it starts.
 // The host takes queued input (Module.vrbol.input), sleeps on a promise that input cuts
-// short, paints, sounds the speaker and reads the player's directory from IndexedDB.
+// short, paints, sounds the speaker, reads the player's directory from IndexedDB, and
+// hands the game's texts and screenshots to the page.
 Module.vrbol = (() => {
   // The host's event kinds (page.h) and the named keys in the order of pc::Key.
   const POINTER = 1, BUTTONS = 2, KEY = 3, CHARACTER = 4;
@@ -117,5 +118,34 @@ Module.vrbol = (() => {
 
   const ended = () => { if (Module.onEnded) Module.onEnded(); };
 
-  return { input, sleep, paint, tone, store, ended, gesture, move, press, SAVES };
+  // The game's texts as they come (kind as in pc::TextKind: 0 a label, 5 a cue), for the
+  // page's live region and speech.
+  const said = (kind, mark, line) => { if (Module.onSaid) Module.onSaid(kind, mark, line); };
+
+  // A screenshot: the host's 720x400 picture, encoded by the browser and handed to the
+  // player as vrbol-001.png, vrbol-002.png, ... in the order they were taken.
+  let screenshots = 0;
+  const screenshot = (rgba) => {
+    if (typeof document === 'undefined') return;
+    const canvas = document.createElement('canvas');
+    canvas.width = 720;
+    canvas.height = 400;
+    canvas.getContext('2d').putImageData(
+      new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + 720 * 400 * 4).buffer), 720, 400), 0, 0);
+    const name = `vrbol-${String(++screenshots).padStart(3, '0')}.png`;
+    canvas.toBlob((png) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(png);
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, 'image/png');
+  };
+
+  // The high-contrast colours went on or off (F9, or the page's button).
+  const colours = (on) => { if (Module.onColours) Module.onColours(on); };
+  const F9 = KEYS.indexOf('F9');
+  const toggleColours = () => queue(KEY, F9, 0);
+
+  return { input, sleep, paint, tone, store, ended, said, screenshot, colours, toggleColours, gesture, move, press, SAVES };
 })();

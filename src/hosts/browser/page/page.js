@@ -1,4 +1,6 @@
-// The page around the game: starting it, fullscreen, and the saves taken out and put back.
+// The page around the game: starting it, fullscreen, the saves taken out and put back, and
+// the game's texts for a player who listens: a live region for screen readers and the
+// browser's own voice.
 (() => {
   const canvas = document.getElementById('game');
   const status = document.getElementById('status');
@@ -6,6 +8,109 @@
   const started = performance.now();
   const say = (text) => { status.textContent = text; };
   let module = null;
+
+  // The game's last texts, as its transcript writes them, in a region screen readers
+  // announce. A label takes the place of a label just before it: the pointer has moved on.
+  const said = document.getElementById('said');
+  const KEPT = 20, LABEL = 0;
+  let labelLast = false;
+  const showSaid = (kind, mark, line) => {
+    const entry = document.createElement('p');
+    entry.textContent = mark + line;
+    if (kind === LABEL && labelLast && said.lastElementChild) said.lastElementChild.remove();
+    said.append(entry);
+    while (said.childElementCount > KEPT) said.firstElementChild.remove();
+    labelLast = kind === LABEL;
+  };
+
+  // Speech: the same texts in the browser's voice, Czech where it has one. Off until the
+  // player turns it on (the Speech button, or ?speak in the address); the choice is kept.
+  // A label cuts short the label before it, as a screen reader's does; every other line
+  // is spoken whole, in order.
+  const speech = (() => {
+    const synth = window.speechSynthesis;
+    const button = document.getElementById('speech');
+    const waiting = [];
+    let speaking = null, on = false;
+    const czech = () => {
+      const voices = synth.getVoices();
+      return voices.find((v) => /^cs\b/i.test(v.lang)) ||
+             voices.find((v) => v.lang.startsWith(document.documentElement.lang)) || null;
+    };
+    const next = () => {
+      if (speaking || !waiting.length) return;
+      const line = speaking = waiting.shift();
+      const utterance = new SpeechSynthesisUtterance(line.text);
+      const voice = czech();
+      if (voice) utterance.voice = voice;
+      utterance.lang = voice ? voice.lang : 'cs-CZ';
+      utterance.onend = utterance.onerror = () => {
+        if (speaking !== line) return;
+        speaking = null;
+        next();
+      };
+      synth.speak(utterance);
+    };
+    const say = (text, label) => {
+      if (!on) return;
+      if (label && waiting.length && waiting[waiting.length - 1].label) waiting.pop();
+      waiting.push({ text, label });
+      if (label && speaking && speaking.label && waiting.length === 1) {
+        speaking = null;
+        synth.cancel();
+      }
+      next();
+    };
+    const turn = (wanted) => {
+      on = wanted && !!synth;
+      button.setAttribute('aria-pressed', String(on));
+      if (!on && synth) {
+        waiting.length = 0;
+        speaking = null;
+        synth.cancel();
+      }
+      try { localStorage.setItem('vrbol.speech', on ? 'on' : 'off'); } catch (e) { /* a page without storage */ }
+    };
+    if (!synth) {
+      button.disabled = true;
+      button.title = 'This browser cannot speak';
+    }
+    button.addEventListener('click', () => turn(!on));
+    let kept = null;
+    try { kept = localStorage.getItem('vrbol.speech'); } catch (e) { /* a page without storage */ }
+    turn(new URLSearchParams(location.search).has('speak') || kept === 'on');
+    return { say };
+  })();
+
+  // The high-contrast colours: the button and F9 in the game turn them on and off, the
+  // choice is kept, and ?high-contrast in the address starts with them.
+  const contrast = document.getElementById('contrast');
+  const storedContrast = () => { try { return localStorage.getItem('vrbol.contrast') === 'on'; } catch (e) { return false; } };
+  const startContrast = new URLSearchParams(location.search).has('high-contrast') || storedContrast();
+  const showContrast = (on) => {
+    contrast.setAttribute('aria-pressed', String(on));
+    try { localStorage.setItem('vrbol.contrast', on ? 'on' : 'off'); } catch (e) { /* a page without storage */ }
+  };
+  showContrast(startContrast);
+  contrast.addEventListener('click', () => { if (module) module.vrbol.toggleColours(); });
+
+  // The canvas takes every key for the game, Tab too; Esc twice within a second leaves it
+  // for the page's buttons (the first Esc still reaches the game), so the keyboard is
+  // never trapped there. Tab back, or a click, returns to the game.
+  const ESCAPES_WITHIN_MS = 1000;
+  let escaped = -Infinity;
+  canvas.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || e.repeat) return;
+    const now = performance.now();
+    if (now - escaped > ESCAPES_WITHIN_MS) {
+      escaped = now;
+      return;
+    }
+    escaped = -Infinity;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    document.getElementById('speech').focus();
+  }, true);
 
   const saveNames = () => {
     const { FS } = module;
@@ -16,6 +121,20 @@
     const names = saveNames();
     saves.replaceChildren(...names.map((n) => new Option(n, n)));
   };
+
+  // The language: the one the player chose here before, else the browser's first choice
+  // (English for en*, Czech for anything else). A switch changes it at once and is kept.
+  const language = document.getElementById('language');
+  const kept = (() => { try { return localStorage.getItem('vrbol-language'); } catch { return null; } })();
+  const browserFirst = navigator.languages?.[0] ?? navigator.language ?? '';
+  language.value = kept === 'cs' || kept === 'en' ? kept : (/^en/i.test(browserFirst) ? 'en' : 'cs');
+  document.documentElement.lang = language.value;
+  language.addEventListener('change', () => {
+    try { localStorage.setItem('vrbol-language', language.value); } catch { /* kept for this visit only */ }
+    document.documentElement.lang = language.value;
+    if (module) module.ccall('vrbol_set_language', 'number', ['string'], [language.value]);
+    canvas.focus();
+  });
 
   // The game's files are fetched here, so that the page can show their progress and say
   // which one did not come; the module is given them instead of fetching them itself.
@@ -29,7 +148,7 @@
     ]);
     return createVrbol({
       canvas,
-      arguments: [],
+      arguments: ['--lang', language.value, ...(startContrast ? ['--high-contrast'] : [])],
       wasmBinary,
       getPreloadedPackage: () => pictures,
       onAbort: (why) => loading.fail(`The game stopped while starting: ${why}.`),
@@ -47,6 +166,11 @@
         keepAwake(false);
       },
       onSavesChanged() { listSaves(); },
+      onSaid(kind, mark, line) {
+        showSaid(kind, mark, line);
+        speech.say(line, kind === LABEL);
+      },
+      onColours: showContrast,
     });
   };
   start().then((m) => {

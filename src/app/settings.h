@@ -1,0 +1,52 @@
+// The player's settings file: the choices that stay between games (language, window
+// scale and full screen, speech), read at start; the command line wins over it.
+//
+//   # a comment
+//   language = en         cs or en
+//   scale = 2             the window's scale, 1 to 8
+//   fullscreen = yes      yes or no
+//   speak = yes           yes or no
+//
+// Later settings (key bindings) take sections of their own, `[name]` on a line; the keys
+// above stand before any section. A damaged or unknown entry is reported and ignored.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace app {
+
+struct Settings {
+  std::optional<std::string> language;
+  std::optional<int> scale;
+  std::optional<bool> fullscreen;
+  std::optional<bool> speak;
+};
+
+// The settings in `text`; each entry that cannot be used adds one line "NAME:LINE: why"
+// to `problems`.
+Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& problems);
+
+// The settings in `file`; a file that does not exist is no settings and no problem.
+Settings read_settings_file(const std::filesystem::path& file, std::vector<std::string>& problems);
+
+// "cs or en": the languages this vrbol speaks, for messages.
+std::string language_list();
+
+// The language a locale or display language starts with ("en_GB.UTF-8", "en-US") where the
+// game has it, Czech for anything else.
+std::string language_of_system(std::string_view system);
+
+// The language to play in: the flag's, else the file's, else the system's.
+std::string chosen_language(const std::optional<std::string>& flag, const Settings& settings, std::string_view system);
+
+// Adds to `options` what the settings ask for and the command line left unsaid: the scale
+// and full screen where the chosen host takes them, speech where it plays.
+void apply_settings(Options& options, const Settings& settings);
+
+}  // namespace app

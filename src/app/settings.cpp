@@ -3,6 +3,9 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <variant>
+
+#include "hosts/registry/host_keys.h"
 
 #include "platform/utf8_path.h"
 #include "text/catalogue.h"
@@ -42,6 +45,31 @@ bool given(const Options& options, std::string_view name) {
   return false;
 }
 
+bool has_action(const pc::KeyTable& table, std::string_view name) {
+  for (const pc::KeyAction& a : table.actions())
+    if (a.name == name) return true;
+  return false;
+}
+
+// "click = F5, SPACE" in [keys]: the binding, or why it cannot be one.
+std::variant<Settings::Binding, std::string> binding(std::string_view action, std::string_view value) {
+  const bool host = has_action(hosts::host_keys(), action);
+  if (!host && !has_action(pc::pointer_keys(), action)) return "unknown action '" + std::string(action) + "'";
+  Settings::Binding b{std::string(action), {}};
+  while (!value.empty()) {
+    const std::size_t comma = value.find(',');
+    const std::string_view word = trimmed(value.substr(0, comma));
+    value.remove_prefix(comma == std::string_view::npos ? value.size() : comma + 1);
+    const std::optional<pc::KeyChord> key = pc::chord_named(word);
+    if (!key) return "unknown key '" + std::string(word) + "' for " + std::string(action);
+    if (const std::string_view why = hosts::why_not_a_host_key(*key); host && !why.empty())
+      return std::string(word) + " cannot be " + std::string(action) + ": " + std::string(why);
+    b.keys.push_back(*key);
+  }
+  if (b.keys.empty()) return "no key for " + std::string(action);
+  return b;
+}
+
 }  // namespace
 
 std::string language_list() {
@@ -52,7 +80,7 @@ std::string language_list() {
 
 Settings parse_settings(std::string_view text, const std::string& name, std::vector<std::string>& problems) {
   Settings s;
-  bool in_section = false;  // every setting so far stands before the first section
+  enum class Section { none, keys, unknown } section = Section::none;
   int number = 0;
   const auto problem = [&](const std::string& why) {
     problems.push_back(name + ":" + std::to_string(number) + ": " + why);
@@ -64,22 +92,30 @@ Settings parse_settings(std::string_view text, const std::string& name, std::vec
     ++number;
     if (line.empty() || line.front() == '#' || line.front() == ';') continue;
     if (line.front() == '[') {
-      // No section is known yet: one report for the section, none for its entries.
-      if (line.back() != ']')
+      // An unknown section: one report for the section, none for its entries.
+      section = Section::unknown;
+      if (line == "[keys]")
+        section = Section::keys;
+      else if (line.back() != ']')
         problem("a section's name stands between [ and ]");
       else
         problem("unknown section " + std::string(line));
-      in_section = true;
       continue;
     }
-    if (in_section) continue;
+    if (section == Section::unknown) continue;
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      problem("'key = value' expected");
+      problem(section == Section::keys ? "'action = key' expected" : "'key = value' expected");
       continue;
     }
     const std::string_view key = trimmed(line.substr(0, equals)), value = trimmed(line.substr(equals + 1));
-    if (key == "language") {
+    if (section == Section::keys) {
+      auto b = binding(key, value);
+      if (auto* why = std::get_if<std::string>(&b))
+        problem(*why);
+      else
+        s.keys.push_back(std::move(std::get<Settings::Binding>(b)));
+    } else if (key == "language") {
       if (known_language(value))
         s.language = std::string(value);
       else
@@ -135,6 +171,8 @@ void apply_settings(Options& options, const Settings& settings) {
     options.arguments.options.push_back({"--fullscreen", ""});
   if (settings.speak.value_or(false) && !options.host->scripted && !options.common_option("--speak"))
     options.common.push_back({"--speak", ""});
+  for (const Settings::Binding& b : settings.keys)
+    if (!hosts::host_keys().bind(b.action, b.keys)) pc::pointer_keys().bind(b.action, b.keys);
 }
 
 }  // namespace app

@@ -7,8 +7,11 @@
 //   fullscreen = yes      yes or no
 //   speak = yes           yes or no
 //
-// Later settings (key bindings) take sections of their own, `[name]` on a line; the keys
-// above stand before any section. A damaged or unknown entry is reported and ignored.
+//   [keys]                the keys of the player's choice, after the settings above
+//   click = F5, SPACE     an action and its keys in place of the defaults, named as the
+//   help = Shift+F1       replay scripts name them, with Shift+, Ctrl+ and Alt+
+//
+// A damaged or unknown entry is reported and ignored.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "pc/key_bindings.h"
 
 namespace app {
 
@@ -26,6 +30,11 @@ struct Settings {
   std::optional<int> scale;
   std::optional<bool> fullscreen;
   std::optional<bool> speak;
+  struct Binding {
+    std::string action;
+    std::vector<pc::KeyChord> keys;
+  };
+  std::vector<Binding> keys;  // in the file's order
 };
 
 // The settings in `text`; each entry that cannot be used adds one line "NAME:LINE: why"
@@ -46,7 +55,7 @@ std::string language_of_system(std::string_view system);
 std::string chosen_language(const std::optional<std::string>& flag, const Settings& settings, std::string_view system);
 
 // Adds to `options` what the settings ask for and the command line left unsaid: the scale
-// and full screen where the chosen host takes them, speech where it plays.
+// and full screen where the chosen host takes them, speech where it plays, and the keys.
 void apply_settings(Options& options, const Settings& settings);
 
 }  // namespace app

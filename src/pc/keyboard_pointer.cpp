@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "pc/key_bindings.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -54,22 +55,29 @@ void Machine::point_with_arrived_keys() {
 }
 
 bool Machine::point_with_key(const ArrivedKey& key) {
-  if ((key.modifiers & (ctrl | alt)) != 0) return false;
+  const KeyChord pressed = key.named ? KeyChord::of(key.key, key.modifiers) : KeyChord::of(key.character, key.modifiers);
+  const std::optional<std::size_t> bound = pointer_keys().action_of(pressed);
+  if (!bound) return false;
   const bool repeated = (key.modifiers & auto_repeat) != 0;
-  if (!key.named)
-    return key.character == U' ' ? click_with_key(left_button, repeated) : click_shortcut(key.character, repeated);
-  const int step = (key.modifiers & shift) != 0 ? long_step : 1;
-  switch (key.key) {
-    case Key::left: move_pointer_by(-step, 0); return true;
-    case Key::right: move_pointer_by(step, 0); return true;
-    case Key::up: move_pointer_by(0, -step); return true;
-    case Key::down: move_pointer_by(0, step); return true;
-    case Key::enter: return click_with_key(left_button, repeated);
-    case Key::backspace:
-    case Key::del: return click_with_key(right_button, repeated);
-    case Key::tab: point_at_target((key.modifiers & shift) != 0 ? -1 : 1); return true;
-    default: return false;
+  switch (static_cast<PointerAction>(*bound)) {
+    case PointerAction::left: move_pointer_by(-1, 0); return true;
+    case PointerAction::right: move_pointer_by(1, 0); return true;
+    case PointerAction::up: move_pointer_by(0, -1); return true;
+    case PointerAction::down: move_pointer_by(0, 1); return true;
+    case PointerAction::far_left: move_pointer_by(-long_step, 0); return true;
+    case PointerAction::far_right: move_pointer_by(long_step, 0); return true;
+    case PointerAction::far_up: move_pointer_by(0, -long_step); return true;
+    case PointerAction::far_down: move_pointer_by(0, long_step); return true;
+    case PointerAction::click: return click_with_key(left_button, repeated);
+    case PointerAction::right_click: return click_with_key(right_button, repeated);
+    case PointerAction::next_target: point_at_target(1); return true;
+    case PointerAction::previous_target: point_at_target(-1); return true;
+    case PointerAction::inventory: return click_shortcut('i', repeated);
+    case PointerAction::save: return click_shortcut('s', repeated);
+    case PointerAction::load: return click_shortcut('l', repeated);
+    case PointerAction::quit: return click_shortcut('k', repeated);
   }
+  return false;
 }
 
 // A held key clicks once; with a mouse button down the key cannot click and is typed.
@@ -85,11 +93,11 @@ void Machine::point_at(int x, int y) {
   screen_changed_ = true;
 }
 
-// A shortcut's letter points at its cell and clicks there, as a click key does.
-bool Machine::click_shortcut(char32_t c, bool repeated) {
-  const char32_t lower = c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+// A shortcut points at its cell and clicks there, as a click key does; where the screen
+// has no such shortcut the key is typed.
+bool Machine::click_shortcut(char letter, bool repeated) {
   const auto end = shortcuts_.begin() + static_cast<std::ptrdiff_t>(shortcut_count_);
-  const auto found = std::find_if(shortcuts_.begin(), end, [lower](const Shortcut& s) { return char32_t(s.key) == lower; });
+  const auto found = std::find_if(shortcuts_.begin(), end, [letter](const Shortcut& s) { return s.key == letter; });
   if (found == end || mouse_.host_buttons_held()) return false;
   if (repeated) return true;
   point_at(found->cell.column * mouse_pixels_per_cell, found->cell.row * mouse_pixels_per_cell);

@@ -116,8 +116,9 @@ class Machine : private InputSink {
   // A key waits unread until the game next reads its input, which decides what it is: a
   // key test or read types it into the keyboard buffer; two reads of the mouse with no
   // look at the keyboard since the key came say the game waits on the mouse alone, and
-  // then a key that points (arrows, Tab, Enter, Space, Backspace, Delete, a shortcut's
-  // letter) moves or clicks the pointer and every other key is typed. A click key is typed,
+  // then a key bound to one of the pointer's actions (pointer_keys(): arrows, Tab, Enter,
+  // Space, Backspace, Delete, the shortcuts' letters unless the player chose others) moves
+  // or clicks the pointer and every other key is typed. A click key is typed,
   // not clicked, while a mouse button is held; one the keyboard repeats by itself clicks no
   // more.
   struct ArrivedKey {
@@ -133,7 +134,7 @@ class Machine : private InputSink {
   // False when the key is no pointing key and must be typed.
   bool point_with_key(const ArrivedKey& key);
   bool click_with_key(std::uint16_t button, bool repeated);
-  bool click_shortcut(char32_t c, bool repeated);
+  bool click_shortcut(char letter, bool repeated);
   void type_key(const ArrivedKey& key);
   void point_at(int x, int y);
   void move_pointer_by(int columns, int rows);

@@ -150,7 +150,7 @@ void SessionRecorder::buttons_changed(std::uint16_t buttons) {
 }
 
 void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
-  if (key == mark_key && modifiers == mark_modifiers) {
+  if (mark_key_.matches(KeyChord::of(key, modifiers))) {
     hold({Input::Kind::mark});
     return;
   }
@@ -162,6 +162,10 @@ void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
 }
 
 void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
+  if (mark_key_.matches(KeyChord::of(c, modifiers))) {
+    hold({Input::Kind::mark});
+    return;
+  }
   if (dos_character(c, modifiers).count == 0) return;
   Input input{Input::Kind::character};
   input.character = c;

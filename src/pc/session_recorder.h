@@ -18,7 +18,7 @@
 // buffer is full is left out, as the machine's own buffers would drop it, and noted in the
 // script. The script is flushed after every handing over: a killed session leaves every
 // input the game was given up to the kill.
-// Ctrl+F10 marks the recording: the screen's text as comments and a `screen` command.
+// The mark key (Ctrl+F10) marks the recording: the screen's text as comments and a `screen` command.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "pc/host.h"
+#include "pc/key_bindings.h"
 
 namespace pc {
 
@@ -47,9 +48,8 @@ class SessionRecorder final : public Host, private InputSink {
   std::ostream* trace() override { return inner_.trace(); }
   void finish(Ending ending, const Frame& last_frame) override;
 
-  // The key that marks the recording.
-  static constexpr Key mark_key = Key::f10;
-  static constexpr unsigned mark_modifiers = ctrl;
+  // The key that marks the recording (Ctrl+F10 unless the player bound another).
+  void set_mark_key(const KeyChord& key) { mark_key_ = key; }
 
  private:
   struct Input {
@@ -94,6 +94,7 @@ class SessionRecorder final : public Host, private InputSink {
   std::uint16_t ignored_ = 0;    // pressed off the screen, left out until let go
   std::uint16_t buttons_ = 0;    // as the script has them
   int marks_ = 0;
+  KeyChord mark_key_ = KeyChord::of(Key::f10, ctrl);
   bool closed_ = false;          // the player ended the program from outside the game
 };
 

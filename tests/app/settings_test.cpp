@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "hosts/registry/host_keys.h"
+
 namespace {
 
 using app::Settings;
@@ -36,6 +38,12 @@ TEST(Settings, ABadEntryIsReportedOnceAndIgnored) {
       {"just words", "f:2: 'key = value' expected"},
       {"[keys", "f:2: a section's name stands between [ and ]"},
       {"[gamepad]\nA = click\nB = menu", "f:2: unknown section [gamepad]"},
+      {"[keys]\njump = F5", "f:3: unknown action 'jump'"},
+      {"[keys]\nclick = F5, F13", "f:3: unknown key 'F13' for click"},
+      {"[keys]\nclick =", "f:3: no key for click"},
+      {"[keys]\nclick F5", "f:3: 'action = key' expected"},
+      {"[keys]\nscreenshot = P", "f:3: P cannot be screenshot: the game reads this key itself (a save's name)"},
+      {"[keys]\nhelp = ENTER", "f:3: ENTER cannot be help: the game reads this key itself (a save's name)"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
@@ -44,7 +52,29 @@ TEST(Settings, ABadEntryIsReportedOnceAndIgnored) {
     EXPECT_EQ(problems[0], c.problem);
     EXPECT_EQ(s.speak, true) << c.line;
     EXPECT_FALSE(s.language || s.scale || s.fullscreen) << c.line;
+    EXPECT_TRUE(s.keys.empty()) << c.line;
   }
+}
+
+// The bindings of [keys] stand after the other settings, in the file's order, and bind
+// both the keyboard pointer's keys and the host's.
+TEST(Settings, KeysAreBoundFromTheirSection) {
+  std::vector<std::string> problems;
+  const Settings s =
+      app::parse_settings("language = en\n[keys]\nclick = F5, Ctrl+K\nscreenshot = Shift+F12\n", "f", problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(s.language, "en");
+  ASSERT_EQ(s.keys.size(), 2u);
+  const pc::KeyTable pointer = pc::pointer_keys();
+  const pc::KeyTable host = hosts::host_keys();
+  app::Options options;
+  app::apply_settings(options, s);
+  const std::string click = pc::pointer_keys().keys_text(std::size_t(pc::PointerAction::click));
+  const std::string shot = hosts::host_keys().keys_text(std::size_t(hosts::HostAction::screenshot));
+  pc::pointer_keys() = pointer;
+  hosts::host_keys() = host;
+  EXPECT_EQ(click, "F5, Ctrl+K");
+  EXPECT_EQ(shot, "Shift+F12");
 }
 
 TEST(Settings, AFileThatIsNotThereIsNoProblem) {

@@ -110,7 +110,7 @@ TEST(HelpGate, SaysWhenTheHelpOpensOrClosesOnce) {
 TEST(HelpGate, TheHostsOwnKeysAreTakenWhileTheHelpIsClosedAndCloseItWhileOpen) {
   GameInput game;
   int screenshots = 0;
-  HelpGate gate([&](pc::Key key, unsigned) { return key == pc::Key::f12 && ++screenshots > 0; });
+  HelpGate gate([&](hosts::HostAction a) { return a == hosts::HostAction::screenshot && ++screenshots > 0; });
   gate.over(game).key_pressed(pc::Key::f12, 0);
   gate.key_pressed(pc::Key::f3, 0);
   EXPECT_EQ(screenshots, 1);
@@ -119,6 +119,34 @@ TEST(HelpGate, TheHostsOwnKeysAreTakenWhileTheHelpIsClosedAndCloseItWhileOpen) {
   gate.key_pressed(pc::Key::f12, 0);
   EXPECT_EQ(screenshots, 1);
   EXPECT_FALSE(gate.is_open());
+}
+
+// Keys the player bound in place of F1 and F12: the defaults then reach the game, a held
+// key acts once, and full screen works over the help and leaves it open.
+TEST(HelpGate, TheHostsKeysAreTheOnesBound) {
+  const pc::KeyTable defaults = hosts::host_keys();
+  const pc::KeyChord f5[] = {pc::KeyChord::of(pc::Key::f5)}, ctrl_p[] = {pc::KeyChord::of(U'p', pc::ctrl)};
+  ASSERT_TRUE(hosts::host_keys().bind("help", f5));
+  ASSERT_TRUE(hosts::host_keys().bind("screenshot", ctrl_p));
+  GameInput game;
+  std::vector<hosts::HostAction> taken;
+  HelpGate gate([&](hosts::HostAction a) {
+    taken.push_back(a);
+    return a != hosts::HostAction::help;
+  });
+  gate.over(game).key_pressed(pc::Key::f1, 0);
+  gate.key_pressed(pc::Key::f12, 0);
+  EXPECT_FALSE(gate.is_open());
+  gate.character_typed(U'p', pc::ctrl);
+  gate.character_typed(U'p', pc::ctrl | pc::auto_repeat);
+  gate.character_typed(U'p', 0);
+  gate.key_pressed(pc::Key::f5, 0);
+  EXPECT_TRUE(gate.is_open());
+  gate.key_pressed(pc::Key::enter, pc::alt);
+  EXPECT_TRUE(gate.is_open());
+  hosts::host_keys() = defaults;
+  EXPECT_EQ(taken, (std::vector{hosts::HostAction::screenshot, hosts::HostAction::fullscreen}));
+  EXPECT_EQ(game.seen.size(), 3u);  // F1, F12 and the plain p
 }
 
 // F2 opens the last texts as F1 opens the help: the game's lines pass through, and the key

@@ -90,7 +90,7 @@ TEST_F(Recorder, APressOffTheScreenIsLeftOutUntilLetGo) {
 
 TEST_F(Recorder, TheMarkKeyMarksAndNeverReachesTheGame) {
   inner.next = [](pc::InputSink& s) {
-    s.key_pressed(pc::SessionRecorder::mark_key, pc::SessionRecorder::mark_modifiers);
+    s.key_pressed(pc::Key::f10, pc::ctrl);
     s.key_pressed(pc::Key::f11, 0);  // DOS gives nothing for it
   };
   recorder.poll(machine);

@@ -63,10 +63,10 @@ TEST(WindowKeys, KeysWithoutTextAsDosGivesThem) {
   }
 }
 
-TEST(WindowKeys, KeysThatAreTextOrThatDosNeverGaveAreLeftAlone) {
+// F11 and F12 go on, for the keys of the player's choice, though DOS never gave them.
+TEST(WindowKeys, KeysThatAreTextAreLeftAlone) {
   for (const auto& [key, modifiers] : {std::pair<SDL_Keycode, std::uint16_t>{SDLK_a, 0},
                                        {SDLK_KP_8, KMOD_NUM},  // Num Lock: the digit comes as text
-                                       {SDLK_F11, 0},
                                        {SDLK_LSHIFT, KMOD_LSHIFT},
                                        {SDLK_c, KMOD_LCTRL | KMOD_RALT}}) {  // AltGr: text
     Recorder r;

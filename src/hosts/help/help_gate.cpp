@@ -73,24 +73,38 @@ void HelpGate::buttons_changed(std::uint16_t buttons) {
   game_->buttons_changed(for_game);
 }
 
+// Full screen and the aspect change the window and leave the help as it is; any other key
+// closes the help and is swallowed. A host's key held down acts once.
+bool HelpGate::take_host_key(const pc::KeyChord& pressed) {
+  const std::optional<HostAction> action = host_action_of(pressed);
+  if (action && (pressed.modifiers & pc::auto_repeat) && action != HostAction::mark) return true;
+  const bool shapes_window = action == HostAction::fullscreen || action == HostAction::aspect;
+  if (shapes_window && host_keys_ && host_keys_(*action)) return true;
+  if (is_open()) {
+    close();
+    return true;
+  }
+  if (action == HostAction::help) {
+    open(Overlay::help);
+  } else if (action == HostAction::last_texts) {
+    open(Overlay::last_texts);
+  } else if (action == HostAction::contrast) {
+    high_contrast_ = !high_contrast_;
+    changed_ = true;
+  } else {
+    return action && host_keys_ && host_keys_(*action);
+  }
+  return true;
+}
+
 void HelpGate::key_pressed(pc::Key key, unsigned modifiers) {
   if (is_open() && (key == pc::Key::up || key == pc::Key::down) && modifiers == 0)
     return read(key == pc::Key::up ? -1 : 1);
-  if (is_open()) return close();
-  if (key == pc::Key::f1 && modifiers == 0) return open(Overlay::help);
-  if (key == pc::Key::f2 && modifiers == 0) return open(Overlay::last_texts);
-  if (key == pc::Key::f9 && modifiers == 0) {
-    high_contrast_ = !high_contrast_;
-    changed_ = true;
-    return;
-  }
-  if (host_keys_ && host_keys_(key, modifiers)) return;
-  game_->key_pressed(key, modifiers);
+  if (!take_host_key(pc::KeyChord::of(key, modifiers))) game_->key_pressed(key, modifiers);
 }
 
 void HelpGate::character_typed(char32_t c, unsigned modifiers) {
-  if (is_open()) return close();
-  game_->character_typed(c, modifiers);
+  if (!take_host_key(pc::KeyChord::of(c, modifiers))) game_->character_typed(c, modifiers);
 }
 
 }  // namespace hosts::help

@@ -1,7 +1,9 @@
-// Between a host's input and the game: F1 opens the help screen and F2 the last lines the
-// game said, and while either is open no input reaches the game. Its title is read aloud as
-// it opens and Up and Down read it line by line; any other key or the press of a button
-// closes it and is swallowed too. F9 turns the high-contrast colours on and off.
+// Between a host's input and the game: the help key (F1) opens the help screen and the
+// last-texts key (F2) the last lines the game said, and while either is open no input
+// reaches the game. Its title is read aloud as it opens and Up and Down read it line by
+// line; any other key or the press of a button closes it and is swallowed too. The
+// contrast key (F9) turns the high-contrast colours on and off. The keys are the ones bound
+// in host_keys().
 // Buttons pressed on the help stay away from the game until they are let go, and the
 // pointer's last move goes to the game when the help closes, so the game sees the mouse as
 // it is and never a click it was not given.
@@ -15,20 +17,21 @@
 #include <string>
 #include <vector>
 
+#include "hosts/registry/host_keys.h"
 #include "hosts/registry/registry.h"
 #include "pc/input.h"
 
 namespace hosts::help {
 
 // The keys the gate takes, as every host lists them in its help.
-inline constexpr HostKey help_key{"F1", "nápověda"_k, "help"};
-inline constexpr HostKey last_texts_key{"F2", "poslední texty hry"_k, "the game's last texts"};
-inline constexpr HostKey contrast_key{"F9", "vysoký kontrast barev"_k, "high-contrast colours"};
+inline constexpr HostKey help_key{"F1", "nápověda"_k, "help", int(HostAction::help)};
+inline constexpr HostKey last_texts_key{"F2", "poslední texty hry"_k, "the game's last texts", int(HostAction::last_texts)};
+inline constexpr HostKey contrast_key{"F9", "vysoký kontrast barev"_k, "high-contrast colours", int(HostAction::contrast)};
 
 class HelpGate final : public pc::InputSink {
  public:
-  // A host's own key, taken before the game sees it: true when the host used it.
-  using HostKeys = std::function<bool(pc::Key, unsigned modifiers)>;
+  // A host's own key, taken before the game sees it: true when the host has the action.
+  using HostKeys = std::function<bool(HostAction)>;
   // `keys` are the host's own keys and `saves` the saves' directory, as the help names them.
   explicit HelpGate(HostKeys host_keys = {}, std::span<const HostKey> keys = {}, std::filesystem::path saves = {})
       : host_keys_(std::move(host_keys)), keys_(keys), saves_(std::move(saves)) {}
@@ -59,6 +62,8 @@ class HelpGate final : public pc::InputSink {
 
  private:
   void open(Overlay overlay);
+  // False when the key is for the game.
+  bool take_host_key(const pc::KeyChord& pressed);
   void close();
   void read(int step);
   pc::Frame over_frame(const pc::Frame& game) const;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/registry/host_keys.h"
+#include "pc/key_bindings.h"
 #include "platform/utf8_path.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
@@ -96,7 +98,7 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
     out.push_back({padded(std::string(key), key_width) +
                    (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
   };
-  for (const HostKey& k : keys) key_line(k.key, k);
+  for (const HostKey& k : keys) key_line(key_in_force(k), k);
   for (const PointerKey& k : pointer_keys) key_line(english ? k.english_key : k.czech_key, k.meaning);
   key_line(direct_keys.key, english ? direct_keys_in_english : direct_keys);
   // No blank line before the next heading: with the window's six keys the help just fits.
@@ -106,7 +108,10 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
   out.push_back({english ? std::string("Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"_k)
                          : std::string("Jazyk · Language: čeština (vrbol --lang en: English)"_k),
                  heading});
-  out.push_back({});
+  // The pointer's keys the player chose in place of those above, where the blank line was.
+  const std::string chosen = pc::pointer_keys().changes_text();
+  out.push_back({chosen.empty() ? std::string()
+                                : std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
   add_footer(out);
   return out;
 }

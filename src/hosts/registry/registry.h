@@ -43,9 +43,10 @@ struct HostArguments {
 // A key that the host keeps for itself instead of passing it to the game, for --help and
 // the help screen.
 struct HostKey {
-  std::string_view key;      // "F11", "Alt+Enter"
+  std::string_view key;      // "F11", "Alt+Enter": the default
   text::Bytes czech;         // what it does, in the game's code page
   std::string_view english;  // the same in English (plain ASCII, so in the code page too)
+  int action = -1;           // its place in host_keys()'s table, where the player may bind it
 };
 
 struct HostEntry {

@@ -92,7 +92,7 @@ constexpr HostKey terminal_host_keys[] = {
     help::help_key,
     help::last_texts_key,
     help::contrast_key,
-    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
+    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)", int(HostAction::screenshot)},
     {"Ctrl+C", "konec hry"_k, "ends the game"},
     {"Ctrl+Z", "pozastaví hru"_k, "suspends the game"},
 };
@@ -128,7 +128,8 @@ class TerminalHost final : public pc::Host {
   // `everything`), in one write.
   void draw(const pc::CellSet& cells, bool everything);
   void place_cursor(const pc::Frame& shown);
-  bool host_key(pc::Key key, unsigned modifiers);
+  bool host_key(HostAction action);
+  pc::Frame overlay_frame() const;
 
   SignalWatch signals_{restore_terminal_at_once};
   SCREEN* screen_ = nullptr;  // null once finished
@@ -147,8 +148,7 @@ class TerminalHost final : public pc::Host {
   int cursor_visibility_ = -1;
   FrameTimes frame_times_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, terminal_host_keys,
-                      game_directory_};
+  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, terminal_host_keys, game_directory_};
   HeldKeys held_keys_{monotonic_ms};
   pc::Frame help_;  // what the terminal shows: frame_, with the help or the last texts over it while open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
@@ -258,8 +258,8 @@ void TerminalHost::finish(pc::Ending ending, const pc::Frame& last_frame) {
 
 // F12 takes a screenshot of the game's screen; where it went is said after the game, so
 // that nothing is written over the screen meanwhile.
-bool TerminalHost::host_key(pc::Key key, unsigned modifiers) {
-  if (key != pc::Key::f12 || modifiers != 0) return false;
+bool TerminalHost::host_key(HostAction action) {
+  if (action != HostAction::screenshot) return false;
   try {
     const std::filesystem::path saved = screenshot::save(frame_, screenshot::pictures_directory(game_directory_));
     after_game_.push_back("screenshot saved as " + saved.string());

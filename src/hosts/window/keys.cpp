@@ -48,8 +48,8 @@ std::optional<pc::Key> named_key(SDL_Keycode key, bool num_lock) {
     case SDLK_TAB: return pc::Key::tab;
     default: break;
   }
-  // F11 and F12 belong to the window.
-  if (key >= SDLK_F1 && key <= SDLK_F10)
+  // F11 and F12 the game never reads; the window's gate takes them.
+  if (key >= SDLK_F1 && key <= SDLK_F12)
     return static_cast<pc::Key>(static_cast<int>(pc::Key::f1) + (key - SDLK_F1));
   return cursor_key(key, num_lock);
 }

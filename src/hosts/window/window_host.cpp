@@ -31,9 +31,9 @@ constexpr HostKey window_host_keys[] = {
     help::help_key,
     help::last_texts_key,
     help::contrast_key,
-    {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
-    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
-    {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
+    {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3", int(HostAction::aspect)},
+    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)", int(HostAction::screenshot)},
+    {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window", int(HostAction::fullscreen)},
 };
 
 // How long the window's title tells where a screenshot went, and the event that ends it.
@@ -209,31 +209,20 @@ class WindowHost : public pc::Host {
     return true;
   }
 
-  // Alt+Enter and F11 belong to the window; every other key goes to the game. (DOS's
-  // keyboard read never gave F11, so the game cannot miss it.)
+  // Every key goes through the gate, which gives the window its own (full screen, the
+  // aspect, the screenshot, as bound) and the game the rest.
   bool key_down(const SDL_KeyboardEvent& key, pc::InputSink& sink) {
-    const SDL_Keycode code = key.keysym.sym;
-    const bool alt = key.keysym.mod & KMOD_ALT;
     text_repeats_ = key.repeat != 0;
-    if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt) {
-      if (!key.repeat) devices_->display.toggle_fullscreen();
-      return false;
-    }
-    if (code == SDLK_F11) {
-      if (!key.repeat) devices_->display.toggle_aspect();
-      return false;
-    }
-    if (code == SDLK_F12) {  // the gate takes it: the screenshot key, or one that closes the help
-      if (!key.repeat) sink.key_pressed(pc::Key::f12, 0);
-      return false;
-    }
-    return window::type_key(code, key.keysym.mod, sink, text_repeats_);
+    return window::type_key(key.keysym.sym, key.keysym.mod, sink, text_repeats_);
   }
 
-  bool host_key(pc::Key key, unsigned modifiers) {
-    if (key != pc::Key::f12 || modifiers != 0) return false;
-    take_screenshot();
-    return true;
+  bool host_key(HostAction action) {
+    switch (action) {
+      case HostAction::screenshot: take_screenshot(); return true;
+      case HostAction::fullscreen: devices_->display.toggle_fullscreen(); return true;
+      case HostAction::aspect: devices_->display.toggle_aspect(); return true;
+      default: return false;
+    }
   }
 
   // The game's screen as it is shown, to the player's pictures; the window's title says
@@ -297,8 +286,7 @@ class WindowHost : public pc::Host {
   };
   std::optional<Devices> devices_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, window_host_keys,
-                      game_directory_};
+  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, window_host_keys, game_directory_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();      // the game's
   pc::Frame on_screen_ = blank_frame();  // what the window shows: the game's, or the help over it

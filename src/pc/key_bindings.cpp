@@ -1,0 +1,127 @@
+#include "pc/key_bindings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "text/codepage.h"
+
+namespace pc {
+
+namespace {
+
+constexpr std::pair<std::string_view, unsigned> modifier_names[] = {
+    {"Shift+", shift}, {"Ctrl+", ctrl}, {"Alt+", alt}, {"Repeat+", auto_repeat}};
+
+// Keys that DOS never gave the game but a host may take: they have names here only.
+constexpr std::pair<std::string_view, Key> host_only_keys[] = {{"F11", Key::f11}, {"F12", Key::f12}};
+
+char32_t lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
+
+std::optional<Key> any_key_named(std::string_view name) {
+  if (const std::optional<Key> key = key_named(name)) return key;
+  for (const auto& [n, key] : host_only_keys)
+    if (n == name) return key;
+  return std::nullopt;
+}
+
+std::string_view any_key_name(Key key) {
+  for (const auto& [n, k] : host_only_keys)
+    if (k == key) return n;
+  return key_name(key);
+}
+
+}  // namespace
+
+bool KeyChord::matches(const KeyChord& pressed) const {
+  const unsigned held = pressed.modifiers & (shift | ctrl | alt);
+  if (named) return pressed.named && pressed.key == key && held == modifiers;
+  const unsigned told = shift | ctrl | alt;
+  return !pressed.named && lower(pressed.character) == lower(character) &&
+         (held & told & ~shift) == (modifiers & ~shift);
+}
+
+std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed) {
+  unsigned modifiers = 0;
+  for (bool more = true; more && word.size() > 1;) {
+    more = false;
+    for (const auto& [prefix, bit] : modifier_names)
+      if (word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix &&
+          (bit != auto_repeat || repeat_allowed)) {
+        modifiers |= bit;
+        word.remove_prefix(prefix.size());
+        more = true;
+      }
+  }
+  if (word == "SPACE") return KeyChord::of(U' ', modifiers);
+  if (const std::optional<Key> key = any_key_named(word)) return KeyChord::of(*key, modifiers);
+  std::size_t i = 0;
+  const char32_t c = word.empty() ? 0 : text::decode_utf8(word, i);
+  if (c == 0 || i != word.size() || c < U' ') return std::nullopt;
+  return KeyChord::of(lower(c), modifiers);  // a letter is one key, whatever its case
+}
+
+std::string chord_name(const KeyChord& chord) {
+  std::string name;
+  for (const auto& [prefix, bit] : modifier_names)
+    if (chord.modifiers & bit) name += prefix;
+  if (chord.named) return name + std::string(any_key_name(chord.key));
+  if (chord.character == U' ') return name + "SPACE";
+  const char32_t c = chord.character;
+  text::append_utf8(name, c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
+  return name;
+}
+
+std::optional<std::size_t> KeyTable::action_of(const KeyChord& pressed) const {
+  for (std::size_t i = 0; i < actions_.size(); ++i)
+    for (const KeyChord& k : actions_[i].keys)
+      if (k.matches(pressed)) return i;
+  return std::nullopt;
+}
+
+bool KeyTable::bind(std::string_view action, std::span<const KeyChord> keys) {
+  const auto found = std::find_if(actions_.begin(), actions_.end(), [&](const KeyAction& a) { return a.name == action; });
+  if (found == actions_.end()) return false;
+  for (KeyAction& other : actions_)
+    std::erase_if(other.keys, [&](const KeyChord& k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); });
+  found->keys.assign(keys.begin(), keys.end());
+  return true;
+}
+
+std::string KeyTable::keys_text(std::size_t i) const {
+  std::string text;
+  for (const KeyChord& k : actions_[i].keys) text += (text.empty() ? "" : ", ") + chord_name(k);
+  return text;
+}
+
+std::string KeyTable::changes_text() const {
+  std::string text;
+  for (std::size_t i = 0; i < actions_.size(); ++i)
+    if (actions_[i].keys != defaults_[i].keys)
+      text += (text.empty() ? "" : "; ") + std::string(actions_[i].name) + ' ' +
+              (actions_[i].keys.empty() ? std::string("-") : keys_text(i));
+  return text;
+}
+
+KeyTable& pointer_keys() {
+  static KeyTable table({
+      {"left", {KeyChord::of(Key::left)}},
+      {"right", {KeyChord::of(Key::right)}},
+      {"up", {KeyChord::of(Key::up)}},
+      {"down", {KeyChord::of(Key::down)}},
+      {"far-left", {KeyChord::of(Key::left, shift)}},
+      {"far-right", {KeyChord::of(Key::right, shift)}},
+      {"far-up", {KeyChord::of(Key::up, shift)}},
+      {"far-down", {KeyChord::of(Key::down, shift)}},
+      {"click", {KeyChord::of(Key::enter), KeyChord::of(U' ')}},
+      {"right-click", {KeyChord::of(Key::backspace), KeyChord::of(Key::del)}},
+      {"next", {KeyChord::of(Key::tab)}},
+      {"previous", {KeyChord::of(Key::tab, shift)}},
+      {"inventory", {KeyChord::of(U'i')}},
+      {"save", {KeyChord::of(U's')}},
+      {"load", {KeyChord::of(U'l')}},
+      {"quit", {KeyChord::of(U'k')}},
+  });
+  return table;
+}
+
+}  // namespace pc

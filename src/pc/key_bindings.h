@@ -1,0 +1,77 @@
+// Keys as a player names them, and actions bound to keys. A chord is a key by name or a
+// character, with the modifiers held ("Shift+TAB", "Ctrl+F10", "I", "SPACE", the names the
+// replay scripts write); a table gives each action its keys, the defaults until the player
+// binds others. The keyboard pointer's table is the machine's (it decides, when the game
+// reads its input, whether a key points or is typed, so a key the game reads itself is
+// never taken); each host keeps one of its own for the keys it takes.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pc/keyboard.h"
+#include "text/kstring.h"
+
+namespace pc {
+
+struct KeyChord {
+  bool named = false;
+  Key key = Key::escape;  // when `named`
+  char32_t character = 0;  // when it is text
+  unsigned modifiers = 0;  // shift, ctrl, alt (auto_repeat only in a replay script)
+
+  static KeyChord of(Key k, unsigned m = 0) { return {true, k, 0, m}; }
+  static KeyChord of(char32_t c, unsigned m = 0) { return {false, Key::escape, c, m}; }
+  // Whether a key pressed is this one: a letter in either case, its own repeats too, and
+  // Shift does not tell one character from another (it made the character).
+  bool matches(const KeyChord& pressed) const;
+  bool operator==(const KeyChord&) const = default;
+};
+
+// "Shift+Ctrl+F10" → its chord; nothing for a word that names no key. `Repeat+` is taken
+// only where `repeat_allowed`.
+std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed = false);
+// The chord as chord_named reads it back ("Shift+TAB", "SPACE", "I").
+std::string chord_name(const KeyChord& chord);
+
+struct KeyAction {
+  std::string_view name;  // as the settings file names it: "click"
+  std::vector<KeyChord> keys;
+};
+
+class KeyTable {
+ public:
+  explicit KeyTable(std::vector<KeyAction> defaults) : actions_(defaults), defaults_(std::move(defaults)) {}
+
+  // The action a key pressed is bound to, as its place in the table.
+  std::optional<std::size_t> action_of(const KeyChord& pressed) const;
+  // Gives `action` these keys in place of the ones it had; false for an action the table
+  // does not have. A key taken from another action of the table leaves that one.
+  bool bind(std::string_view action, std::span<const KeyChord> keys);
+  const std::vector<KeyAction>& actions() const { return actions_; }
+  const KeyAction& operator[](std::size_t i) const { return actions_[i]; }
+  // "ENTER, SPACE": the keys of an action, for the help.
+  std::string keys_text(std::size_t i) const;
+  // "click F5; save F6": the actions whose keys are no longer the defaults, with their keys.
+  std::string changes_text() const;
+
+ private:
+  std::vector<KeyAction> actions_;
+  std::vector<KeyAction> defaults_;
+};
+
+// What the keyboard pointer does, in the order of pointer_keys()'s table.
+enum class PointerAction : std::uint8_t {
+  left, right, up, down, far_left, far_right, far_up, far_down,
+  click, right_click, next_target, previous_target,
+  inventory, save, load, quit,
+};
+
+// The keyboard pointer's keys, which the player's settings may change before the game
+// starts: one table for the whole program, as there is one keyboard.
+KeyTable& pointer_keys();
+
+}  // namespace pc

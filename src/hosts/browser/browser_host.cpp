@@ -27,7 +27,7 @@ constexpr HostKey browser_host_keys[] = {
     help::help_key,
     help::last_texts_key,
     help::contrast_key,
-    {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)"},
+    {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)", int(HostAction::screenshot)},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
 };
 
@@ -141,8 +141,8 @@ class BrowserHost final : public pc::Host {
     return input;
   }
 
-  bool host_key(pc::Key key, unsigned modifiers) {
-    if (key != pc::Key::f12 || modifiers != 0) return false;
+  bool host_key(HostAction action) {
+    if (action != HostAction::screenshot) return false;
     take_screenshot();
     return true;
   }
@@ -202,7 +202,7 @@ class BrowserHost final : public pc::Host {
 
   std::filesystem::path saves_;
   PageTexts texts_;
-  help::HelpGate gate_{[this](pc::Key key, unsigned modifiers) { return host_key(key, modifiers); }, browser_host_keys,
+  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, browser_host_keys,
                       saves_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_;

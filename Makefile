@@ -147,9 +147,10 @@ play: play-build
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
-# docs/pictures.png: every picture of the game on one sheet.
+# docs/pictures.png: every picture of the game on one sheet; docs/pictures-en.png the English ones.
 contact-sheet: build
 	@tools/art/review-pictures sheet $(BUILD) docs/pictures.png
+	@tools/art/review-pictures sheet-en $(BUILD) docs/pictures-en.png
 
 # $(BUILD)/room-pictures/: each room picture with its room's hotspots drawn over it.
 room-pictures: build
@@ -182,7 +183,7 @@ windows: windows-build
 	@rm -rf $(WINDOWS)/vrbol $(WINDOWS)/vrbol-windows.zip $(WINDOWS)/vrbol-setup.exe && mkdir -p $(WINDOWS)/vrbol/pictures
 	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol.exe $(WINDOWS)/vrbol.exe
 	@x86_64-w64-mingw32-strip -o $(WINDOWS)/vrbol/vrbol-picture.exe $(WINDOWS)/vrbol-picture.exe
-	@cp $(WINDOWS)/pictures/*.obr $(WINDOWS)/vrbol/pictures/
+	@cp -r $(WINDOWS)/pictures/. $(WINDOWS)/vrbol/pictures/
 	@sed 's/$$/\r/' COPYING >$(WINDOWS)/vrbol/COPYING.txt
 	@makensis -V2 $(WINDOWS)/vrbol.nsi
 	@sed 's/$$/\r/' data/windows/portable.txt >$(WINDOWS)/vrbol/portable.txt

@@ -61,6 +61,20 @@ std::optional<DirectoryEntry> DosFiles::find(std::string_view name) const {
   return std::nullopt;
 }
 
+std::optional<DirectoryEntry> DosFiles::find_variant(std::string_view folder, std::string_view name) const {
+  if (!is_plain_file_name(name) || !is_plain_file_name(folder)) return std::nullopt;
+  for (int layer = 0; layer < storage_->layers(); ++layer) {
+    const std::optional<std::string> stored = match_in(layer, name);
+    if (!stored) continue;
+    std::string variant = std::string(folder) + '/' + *stored;
+    if (const std::optional<std::uint64_t> size = storage_->size(layer, variant))
+      return DirectoryEntry{layer, std::move(variant), *size};
+    if (const std::optional<std::uint64_t> size = storage_->size(layer, *stored))
+      return DirectoryEntry{layer, *stored, *size};
+  }
+  return std::nullopt;
+}
+
 std::optional<FileReader> DosFiles::open(const DirectoryEntry& entry) const {
   std::unique_ptr<FileSource> source = storage_->open(entry.layer, entry.name);
   if (!source) return std::nullopt;

@@ -46,6 +46,11 @@ class DosFiles {
   explicit DosFiles(std::unique_ptr<Storage> storage);
 
   std::optional<DirectoryEntry> find(std::string_view name) const;
+  // `name`, or its variant in `folder` (a subfolder of the layers, e.g. a language's
+  // pictures): each layer from the game directory up offers the variant beside its own
+  // file before that file, so a player's own file still wins over a variant shipped in a
+  // layer beneath it. The variant bears the name of the file it stands for in that layer.
+  std::optional<DirectoryEntry> find_variant(std::string_view folder, std::string_view name) const;
   std::optional<FileReader> open(const DirectoryEntry& entry) const;
   // A new file for `name` in the game directory (replacing one whose name differs only in
   // case); null if it cannot even be created, and then `why` says why.

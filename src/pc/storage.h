@@ -63,7 +63,8 @@ class Storage {
   // directories, not what the platform hides), in no particular order, until `visit` says
   // enough. Each call looks afresh, so a file added or removed meanwhile is seen.
   virtual void list(int layer, NameVisitor visit) const = 0;
-  // The size of the file of exactly this name in `layer`; nullopt if there is none.
+  // The size of the file of exactly this name in `layer` (a name may lead through one
+  // subfolder of it, "en/NAME"); nullopt if there is none.
   virtual std::optional<std::uint64_t> size(int layer, std::string_view name) const = 0;
   virtual std::unique_ptr<FileSource> open(int layer, std::string_view name) const = 0;
   // A file that becomes `target` in the game directory when committed (replacing a file of

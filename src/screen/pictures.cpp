@@ -82,7 +82,9 @@ void describe(text::Bytes name) {
 void show_picture(text::Bytes name) {
   mouse::mouse_hide();
   pc::Machine& m = pc::machine();
-  const auto entry = m.files().find(name);
+  // Pictures with words in them have variants in a folder named after the language.
+  const std::string_view language = text::language();
+  const auto entry = language == text::czech_code ? m.files().find(name) : m.files().find_variant(language, name);
   auto reader = entry ? m.files().open(*entry) : std::nullopt;
   if (!reader) {
     report_missing(name);

@@ -22,7 +22,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 play() {  # play DIR: the walkthrough with --speak, stderr to DIR/stderr.txt
-  mkdir -p "$1" && cp "$pictures"/* "$1"/
+  mkdir -p "$1" && cp -r "$pictures"/. "$1"/
   "$vrbol" --replay "$case_dir/script.txt" --dir "$1" --speak 2>"$1/stderr.txt"
 }
 

@@ -31,6 +31,7 @@ expected=(
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/vrbol.png"); done
 for picture in "$built_pictures"/*.obr; do expected+=("share/games/vrbol/pictures/${picture##*/}"); done
+for picture in "$built_pictures"/en/*.obr; do expected+=("share/games/vrbol/pictures/en/${picture##*/}"); done
 diff <(printf "${prefix#/}/%s\n" "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
   fail "the installed files differ from the list above (< expected, > installed)"
 [ -x "$top/games/vrbol" ] && [ -x "$top/games/vrbol-picture" ] || fail "the programs are not executable"

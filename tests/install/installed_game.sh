@@ -14,6 +14,11 @@ check_installed_game() {
       { echo "FAIL the installed game's replay exits $?"; exit 1; }
     "$built_vrbol" --replay intro.txt --dir "$built_pictures" --dump built.txt
     cmp -s installed.txt built.txt || { echo "FAIL the installed game shows another intro than the built one"; exit 1; }
-    [ -z "$(ls "$pictures" | grep -v '\.obr$')" ] || { echo "FAIL the replay wrote into the shipped pictures"; exit 1; }
+    # In English the intro's hint line is the English picture's, installed beside the Czech.
+    "$top/games/vrbol" --replay intro.txt --lang en --dir "$pictures" --dump installed.en.txt
+    "$built_vrbol" --replay intro.txt --lang en --dir "$built_pictures" --dump built.en.txt
+    cmp -s installed.en.txt built.en.txt && grep -q "left button" installed.en.txt ||
+      { echo "FAIL the installed game shows another English intro than the built one"; exit 1; }
+    [ -z "$(find "$pictures" -type f ! -name '*.obr')" ] || { echo "FAIL the replay wrote into the shipped pictures"; exit 1; }
   ) || failed=1
 }

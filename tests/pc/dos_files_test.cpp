@@ -1,6 +1,8 @@
 // The DOS rules over any storage: a storage in memory shows them without a file system.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "memory_storage.h"
 #include "pc/dos_files.h"
 
@@ -52,6 +54,44 @@ TEST(DosFiles, ThePlayersFileHidesTheShippedOne) {
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->layer, 0);
   EXPECT_EQ(entry->size, 3u);
+}
+
+// A language's variant of a picture lies in a folder beside it, in the game directory
+// (layer 0, as with --dir) or among the shipped pictures (layer 1).
+TEST(DosFiles, AVariantStandsBeforeItsFileInEachLayerButNotBeforeAHigherLayer) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, const char*>> files;
+    const char* asked;
+    int layer;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"shipped variant", {{1, "strav.obr"}, {1, "en/strav.obr"}}, "strav.obr", 1, "en/strav.obr"},
+      {"variant in the game directory", {{0, "strav.obr"}, {0, "en/strav.obr"}}, "STRAV.OBR", 0, "en/strav.obr"},
+      {"player's own picture", {{0, "strav.obr"}, {1, "strav.obr"}, {1, "en/strav.obr"}}, "strav.obr", 0, "strav.obr"},
+      {"no variant", {{1, "strav.obr"}, {1, "en/budova4.obr"}}, "strav.obr", 1, "strav.obr"},
+      {"variant named as its file", {{1, "Lx.obr"}, {1, "en/Lx.obr"}}, "lx.OBR", 1, "en/Lx.obr"},
+      {"variant without its file", {{0, "en/strav.obr"}, {1, "strav.obr"}}, "strav.obr", 1, "strav.obr"},
+  };
+  for (const Case& c : cases) {
+    Files f(2);
+    for (const auto& [layer, name] : c.files) f.storage->put(layer, name, name);
+    const auto entry = f.files->find_variant("en", c.asked);
+    ASSERT_TRUE(entry) << c.what;
+    EXPECT_EQ(entry->layer, c.layer) << c.what;
+    EXPECT_EQ(entry->name, c.found) << c.what;
+    ASSERT_TRUE(f.files->open(*entry)) << c.what;
+  }
+}
+
+TEST(DosFiles, AVariantFolderOrNameWithAPathFindsNothing) {
+  Files f;
+  f.storage->put(0, "strav.obr", "cs");
+  f.storage->put(0, "en/strav.obr", "en");
+  for (const auto& [folder, name] : {std::pair{"../en", "strav.obr"}, {"", "strav.obr"}, {"en", "en/strav.obr"}})
+    EXPECT_FALSE(f.files->find_variant(folder, name)) << folder << " " << name;
+  EXPECT_FALSE(f.files->find_variant("en", "budova4.obr"));
 }
 
 // Read to the end and three bytes past it.

@@ -5,6 +5,7 @@
 # trace.txt, transcript.txt, saved games). VRBOL_UPDATE_EXPECTED=1 writes expected/ from the run instead.
 # VRBOL_REPLAY_LANG=en plays the case in English: its screens and transcript are compared with
 # expected.en/, and its trace and saves with the Czech run's, for a language changes words only.
+# VRBOL_REPLAY_EXPECTED=FOLDER compares with FOLDER in place of expected/ or expected.en/.
 # Names after the third argument restrict the comparison to those expected files (for a
 # run on the game's own pictures, whose screens differ from the plain test pictures).
 set -euo pipefail
@@ -14,9 +15,11 @@ only=("$@")
 lang=${VRBOL_REPLAY_LANG:-cs}
 expected_dir=$case_dir/expected
 [ "$lang" = cs ] || expected_dir=$case_dir/expected.$lang
+# A run on other pictures than the plain test pictures names its own screens' folder.
+[ -z "${VRBOL_REPLAY_EXPECTED:-}" ] || expected_dir=$case_dir/$VRBOL_REPLAY_EXPECTED
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$pictures"/* "$work"/
+cp -r "$pictures"/. "$work"/
 [ -d "$case_dir/files" ] && cp -r "$case_dir/files/." "$work"/
 # A case may name pictures the game must not find, one a line, in a file `missing`.
 [ -f "$case_dir/missing" ] && while read -r name; do rm -f "$work/$name"; done < "$case_dir/missing"

@@ -13,7 +13,7 @@ skipped=77  # ctest's SKIP_RETURN_CODE for this test
 
 game_dir=$scratch/game
 mkdir "$game_dir"
-cp "$pictures"/* "$game_dir"/
+cp -r "$pictures"/. "$game_dir"/
 transcript=$scratch/transcript.txt
 
 declare -A tmux_key=([UP]=Up [ENTER]=Enter [TAB]=Tab)

@@ -8,7 +8,7 @@ vrbol=$1 pictures=$2
 source "$(dirname "$0")/tmux_session.sh"
 
 mkdir -p "$scratch/config/vrbol" "$scratch/game"
-cp "$pictures"/* "$scratch/game"/
+cp -r "$pictures"/. "$scratch/game"/
 cat > "$scratch/config/vrbol/vrbol.conf" <<'CONF'
 [keys]
 click = F5

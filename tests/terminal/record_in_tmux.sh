@@ -11,7 +11,7 @@ source "$(dirname "$0")/tmux_session.sh"
 fresh_directory() {
   rm -rf "$1"
   mkdir "$1"
-  cp "$pictures"/* "$1"/
+  cp -r "$pictures"/. "$1"/
 }
 # The first 25 lines of a dump as capture-pane gives the screen: without trailing blanks.
 dump_rows() { head -n 25 "$1" | sed 's/ *$//'; }

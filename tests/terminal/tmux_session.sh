@@ -104,7 +104,7 @@ start_in_street() {
   local vrbol=$1 pictures=$2
   shift 2
   mkdir -p "$scratch/game"
-  cp "$pictures"/* "$scratch/game"/
+  cp -r "$pictures"/. "$scratch/game"/
   start_session
   keys "clear" Enter
   wait_until row_starts 1 "$prompt"

@@ -19,7 +19,7 @@ skipped=77  # ctest's SKIP_RETURN_CODE for this test
 
 game_dir=$scratch/game
 mkdir "$game_dir"
-cp "$pictures"/* "$game_dir"/
+cp -r "$pictures"/. "$game_dir"/
 
 # The arrows and Enter of the replay script, by their names for tmux.
 declare -A tmux_key=([UP]=Up [DOWN]=Down [LEFT]=Left [RIGHT]=Right [ENTER]=Enter [TAB]=Tab [ESC]=Escape)

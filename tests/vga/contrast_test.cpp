@@ -77,7 +77,9 @@ TEST(Contrast, OneColourCellsAndGlyphsKeepWhatTheyAre) {
 TEST(Contrast, EveryPairTheGamesPicturesUseReads) {
   int pictures = 0;
   std::set<std::uint8_t> pairs, low;
-  for (const auto& entry : std::filesystem::directory_iterator(VRBOL_BUILD_PICTURE_DIR)) {
+  // The languages' variants of the pictures lie in folders beside them.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VRBOL_BUILD_PICTURE_DIR)) {
+    if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     ++pictures;

@@ -27,6 +27,9 @@ failed=0
 printf '%s\n' "$replay"/*/script.txt | xargs -n1 dirname |
   xargs -P "$(nproc)" -I{} bash -c 'run_one {}' || failed=1
 run_one "$replay/walkthrough" "$native/pictures" vrbol1.sav || failed=1
+# In English on the game's own pictures: the English variants beside them.
+VRBOL_REPLAY_LANG=en VRBOL_REPLAY_EXPECTED=expected.en.game_pictures run_one "$replay/walkthrough" "$native/pictures" \
+  intro.screen story.screen street.screen canteen.screen vrbol1.sav || failed=1
 
 # The page in a real browser.
 chromium=${CHROMIUM:-/usr/bin/chromium}

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 run() {  # run VRBOL DIR
   mkdir -p "$2"
-  cp "$pictures"/* "$2"/
+  cp -r "$pictures"/. "$2"/
   [ -d "$case_dir/files" ] && cp -r "$case_dir/files/." "$2"/
   cp "$case_dir/script.txt" "$2/skript hry.txt"
   (cd "$2" && "$1" --replay "$2/skript hry.txt" --dir "$2" --dump "$2/výpis obrazovky.txt" \

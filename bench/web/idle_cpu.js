@@ -2,7 +2,13 @@
 // from /proc/PID/task/*/schedstat), every one of its processes together, while the game
 // idles in the street, and the time from loading the page to its first picture (the first
 // paint with something on it).
-//   NODE_PATH=tests/web/node_modules node bench/web/idle_cpu.js build-web/site [SECONDS]
+//
+// Two spans are measured: the first SECONDS after the street shows, and SECONDS after the
+// browser has settled (SETTLE seconds later). In the first, a fresh browser is still busy
+// with itself: its new profile's housekeeping and, some 25 s after loading, V8's memory
+// reducer collecting what the page's start left behind. The same spans of an empty page
+// (a blank canvas) give what the browser costs whatever it shows.
+//   NODE_PATH=tests/web/node_modules node bench/web/idle_cpu.js build-web/site [SECONDS [SETTLE]]
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -10,8 +16,10 @@ const puppeteer = require('puppeteer-core');
 
 const site = path.resolve(process.argv[2]);
 const seconds = Number(process.argv[3] || 20);
+const settle = Number(process.argv[4] || 40);
 const server = http.createServer((request, response) => {
   const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html');
+  if (name === '/empty.html') return response.end('<canvas width="720" height="400"></canvas>');
   fs.readFile(path.join(site, path.normalize(name)), (error, bytes) => {
     if (error) { response.writeHead(404); return response.end(); }
     if (name.endsWith('.wasm')) response.setHeader('Content-Type', 'application/wasm');
@@ -49,27 +57,50 @@ const ticks = (root) => {
   return { sum, woken };
 };
 
-(async () => {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const sleep = (s) => new Promise((r) => setTimeout(r, s * 1000));
+
+// CPU (% of a core) and wake-ups per second of the browser over `seconds` from now.
+const cost = async (pid) => {
+  const before = ticks(pid);
+  await sleep(seconds);
+  const after = ticks(pid);
+  return `${(100 * (after.sum - before.sum) / 100 / seconds).toFixed(2)} % of a core, ` +  // USER_HZ
+         `${((after.woken - before.woken) / seconds).toFixed(1)} wake-ups/s`;
+};
+
+// The page's cost right after `ready` and once settled; the empty page's, spans alike.
+const measure = async (url, ready) => {
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                            headless: true, args: ['--no-sandbox', '--disable-gpu'] });
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 820 });
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
-  await page.waitForFunction(() => window.vrbolFirstPicture !== undefined);
-  const first = await page.evaluate(() => window.vrbolFirstPicture);
-  const box = await (await page.$('#game')).boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right', delay: 40 });
-  await page.waitForFunction(() => (window.vrbol.screenText || '').split('\n')[24].includes('Load'));
-  await new Promise((r) => setTimeout(r, 2000));
+  const started = Date.now();
+  await page.goto(url);
+  const first = await ready(page);
+  await sleep(2);
   const pid = browser.process().pid;
-  const before = ticks(pid);
-  await new Promise((r) => setTimeout(r, seconds * 1000));
-  const after = ticks(pid);
-  const used = (after.sum - before.sum) / 100;  // USER_HZ
-  console.log(`first picture: ${Math.round(first)} ms after the page started loading`);
-  console.log(`idle in the street: ${(100 * used / seconds).toFixed(2)} % of a core, ` +
-              `${((after.woken - before.woken) / seconds).toFixed(1)} wake-ups/s over ${seconds} s`);
+  const early = await cost(pid);
+  await sleep(Math.max(0, settle - (Date.now() - started) / 1000));
+  const settled = await cost(pid);
   await browser.close();
+  return { first, early, settled };
+};
+
+(async () => {
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const root = `http://127.0.0.1:${server.address().port}/`;
+  const game = await measure(root, async (page) => {
+    await page.waitForFunction(() => window.vrbolFirstPicture !== undefined);
+    const first = await page.evaluate(() => window.vrbolFirstPicture);
+    const box = await (await page.$('#game')).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right', delay: 40 });
+    await page.waitForFunction(() => (window.vrbol.screenText || '').split('\n')[24].includes('Load'));
+    return first;
+  });
+  const empty = await measure(root + 'empty.html', async () => 0);
+  console.log(`first picture: ${Math.round(game.first)} ms after the page started loading`);
+  console.log(`idle in the street, the first ${seconds} s: ${game.early}`);
+  console.log(`idle in the street, ${seconds} s from ${settle} s after loading: ${game.settled}`);
+  console.log(`an empty page, the same spans: ${empty.early}; ${empty.settled}`);
   server.close();
 })();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -18,9 +19,10 @@ std::vector<vga::Argb> random_picture(unsigned seed) {
   return picture;
 }
 
-std::vector<std::uint32_t> scale_all(const Scaler& scaler, const std::vector<vga::Argb>& picture) {
+std::vector<std::uint32_t> scale_all(Scaler& scaler, const std::vector<vga::Argb>& picture) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(scaler.width()) * scaler.height());
-  const Rect written = scaler.scale(Picture(picture.data(), vga::pixel_count), {0, 0, vga::width, vga::height}, out);
+  const Rect written =
+      scaler.scale(Picture(picture.data(), vga::pixel_count), {0, 0, vga::width, vga::height}, out.data(), scaler.width());
   EXPECT_EQ(written, (Rect{0, 0, scaler.width(), scaler.height()}));
   return out;
 }
@@ -67,9 +69,26 @@ TEST(WindowScaler, APartScalesToTheSamePixelsAsTheWhole) {
       for (int x = cells.x; x < cells.x + cells.w; ++x) after[y * vga::width + x] = vga::palette[random() % 16];
 
     auto updated = scale_all(scaler, before);
-    const Rect written = scaler.scale(Picture(after.data(), vga::pixel_count), cells, updated);
+    const Rect written = scaler.scale(Picture(after.data(), vga::pixel_count), cells, updated.data(), w);
     EXPECT_EQ(updated, scale_all(scaler, after)) << w << "x" << h;
     EXPECT_LT(written.w * written.h, w * h / 50) << "only the cells' part is written";
+  }
+}
+
+// The window's own pixels are wider than the picture in them (a letterbox, a padded row).
+TEST(WindowScaler, WritesRowsAtTheTargetsPitchAndNothingBeside) {
+  const auto picture = random_picture(4);
+  Scaler scaler;
+  scaler.set_size(1000, 700);
+  const auto tight = scale_all(scaler, picture);
+  constexpr int pitch = 1000 + 13;
+  constexpr std::uint32_t untouched = 0x12345678;
+  std::vector<std::uint32_t> wide(static_cast<std::size_t>(pitch) * 700, untouched);
+  scaler.scale(Picture(picture.data(), vga::pixel_count), {0, 0, vga::width, vga::height}, wide.data(), pitch);
+  for (int y = 0; y < 700; ++y) {
+    ASSERT_TRUE(std::equal(tight.begin() + y * 1000, tight.begin() + (y + 1) * 1000, wide.begin() + y * pitch)) << y;
+    ASSERT_TRUE(std::all_of(wide.begin() + y * pitch + 1000, wide.begin() + (y + 1) * pitch,
+                            [](std::uint32_t p) { return p == untouched; })) << y;
   }
 }
 

@@ -33,8 +33,9 @@ constexpr HostKey browser_host_keys[] = {
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
 };
 
-// With nothing on the screen that blinks, a wait still ends now and then.
-constexpr int longest_wait_ms = 500;
+// A wait with nothing on the screen that blinks sleeps until the player does something,
+// as the terminal and the window do: any timer would wake the browser for nothing.
+constexpr int until_input = -1;
 
 // 0xAARRGGBB as the canvas wants its bytes: red, green, blue, alpha.
 constexpr std::uint32_t canvas_order(vga::Argb argb) {
@@ -73,7 +74,7 @@ class BrowserHost final : public pc::Host {
 
   void wait(pc::InputSink& sink, bool) override {
     if (!take_events(sink)) {
-      browser::sleep_until_input(wait_ms(longest_wait_ms));
+      browser::sleep_until_input(wait_ms(until_input));
       take_events(sink);
     }
     follow_blink();
@@ -149,13 +150,14 @@ class BrowserHost final : public pc::Host {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_).count();
   }
 
-  // How long a wait may sleep: at most `limit`, and no longer than the next flip of what
-  // blinks on the screen.
+  // How long a wait may sleep: at most `limit` (until_input: no limit), and no longer than
+  // the next flip of what blinks on the screen.
   int wait_ms(int limit) const {
     const std::int64_t now = elapsed_us();
     const std::int64_t next = vga::next_phase_change(now, blinking_);
     if (next < 0) return limit;
-    return static_cast<int>(std::clamp<std::int64_t>((next - now + 999) / 1000, 1, limit));
+    const std::int64_t flip_ms = std::max<std::int64_t>((next - now + 999) / 1000, 1);
+    return static_cast<int>(limit == until_input ? flip_ms : std::min<std::int64_t>(flip_ms, limit));
   }
 
   void follow_blink() {

@@ -21,7 +21,8 @@ struct PageEvent {
 };
 PageEvent next_event();
 
-// Yields to the browser until the page queues input or `milliseconds` pass.
+// Yields to the browser until the page queues input or `milliseconds` pass (a negative
+// `milliseconds`: until input, however long).
 void sleep_until_input(int milliseconds);
 
 // Paints the rectangles `rects` of the VGA picture, each pixel four bytes red, green, blue,

@@ -24,6 +24,7 @@ struct CellStyle {
   bool blink = false;
   bool reverse = false;
   bool blank = false;  // the glyph has no colour of its own here: draw a blank
+  friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
 CellStyle cell_style(ColourDepth depth, std::uint8_t attribute);

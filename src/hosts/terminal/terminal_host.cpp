@@ -25,6 +25,7 @@
 #include "hosts/terminal/cell_style.h"
 #include "hosts/terminal/crash_guard.h"
 #include "hosts/terminal/cursor_addressing.h"
+#include "hosts/terminal/frame_bytes.h"
 #include "hosts/terminal/held_keys.h"
 #include "hosts/terminal/input_decoder.h"
 #include "hosts/terminal/last_screen.h"
@@ -123,9 +124,9 @@ class TerminalHost final : public pc::Host {
   void suspend();
   void fit_to_terminal();
   void show_size_notice();
-  // Puts `cells` of the frame on the terminal where they differ from it (all, if `everything`).
+  // Puts `cells` of the frame on the terminal where they differ from it (all, if
+  // `everything`), in one write.
   void draw(const pc::CellSet& cells, bool everything);
-  void put_cell(int index, const Cell& cell);
   void place_cursor(const pc::Frame& shown);
   bool host_key(HostAction action);
   pc::Frame overlay_frame() const;
@@ -140,6 +141,8 @@ class TerminalHost final : public pc::Host {
   bool too_small_ = false;
   bool sounding_ = false;
   std::optional<InputDecoder> input_;  // from when curses has set the terminal up
+  TerminalStrings strings_;
+  std::optional<FrameBytes> out_;  // for the terminal's current size
   pc::Frame frame_;  // the last frame presented
   Cells shown_{};    // what the terminal shows of it
   int cursor_visibility_ = -1;
@@ -173,6 +176,7 @@ TerminalHost::TerminalHost(std::filesystem::path game_directory, bool high_contr
   for (const PairColours& p : colour_pairs(depth_))
     init_pair(static_cast<short>(p.pair), static_cast<short>(p.foreground), static_cast<short>(p.background));
   alternate_screen_ = !capability("smcup").empty();
+  strings_ = current_terminal_strings();
   install_crash_guard(std::string(mouse_ ? all_mouse_off : "") + "\x1b[0m" + capability("cnorm") + capability("rmkx") +
                           capability("rmcup"),
                       shell_modes);
@@ -205,7 +209,7 @@ void TerminalHost::leave_screen() {
     mousemask(0, nullptr);
     discard_mouse_reports();
   }
-  curs_set(1);
+  write_out(strings_.cnorm);
   cursor_visibility_ = -1;
   endwin();
   on_screen_ = false;
@@ -319,6 +323,7 @@ void TerminalHost::fit_to_terminal() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resize_term(size.ws_row, size.ws_col);
+  out_.emplace(strings_, depth_, LINES, COLS);
   too_small_ = too_small(COLS, LINES);
   if (too_small_) {
     show_size_notice();
@@ -326,11 +331,15 @@ void TerminalHost::fit_to_terminal() {
   }
   erase();
   clearok(curscr, TRUE);
+  refresh();  // a clear screen, for every cell to be drawn on
   draw(pc::CellSet().set(), true);
 }
 
+// Curses draws the notice; it does not know the game's cells on the screen (the host
+// writes those itself), so it clears the screen first.
 void TerminalHost::show_size_notice() {
   erase();
+  clearok(curscr, TRUE);
   attrset(A_BOLD);
   for (const NoticeLine& line : size_notice(COLS, LINES)) mvaddwstr(line.row, line.column, line.text.c_str());
   attrset(A_NORMAL);
@@ -345,26 +354,12 @@ void TerminalHost::draw(const pc::CellSet& cells, bool everything) {
   for (int k = 0; k < static_cast<int>(shown_.size()); ++k) {
     if (!cells.test(static_cast<std::size_t>(k))) continue;
     const Cell cell = compose_cell(shown, k);
-    if (everything || cell != shown_[k]) put_cell(k, cell);
+    if (everything || cell != shown_[k])
+      out_->put(k / pc::screen_columns, k % pc::screen_columns, cell.glyph, cell_style(depth_, cell.attribute));
     shown_[k] = cell;
   }
   place_cursor(shown);
-  refresh();
-}
-
-void TerminalHost::put_cell(int index, const Cell& cell) {
-  const CellStyle style = cell_style(depth_, cell.attribute);
-  attr_t attributes = A_NORMAL;
-  if (style.bold) attributes |= A_BOLD;
-  if (style.dim) attributes |= A_DIM;
-  if (style.blink) attributes |= A_BLINK;
-  if (style.reverse) attributes |= A_REVERSE;
-  const wchar_t glyph[2] = {style.blank ? L' ' : static_cast<wchar_t>(cell.glyph), L'\0'};
-  cchar_t shown{};
-  setcchar(&shown, glyph, attributes, static_cast<short>(style.pair), nullptr);
-  // The bottom-right cell cannot be written without the cursor leaving the screen: curses
-  // reports that as an error after it has placed the glyph.
-  mvadd_wch(index / pc::screen_columns, index % pc::screen_columns, &shown);
+  write_out(out_->take());
 }
 
 void TerminalHost::place_cursor(const pc::Frame& shown) {
@@ -372,10 +367,10 @@ void TerminalHost::place_cursor(const pc::Frame& shown) {
                        shown.cursor_column <= pc::screen_columns && shown.cursor_row >= 1 &&
                        shown.cursor_row <= pc::screen_rows;
   if (cursor_visibility_ != static_cast<int>(visible)) {
-    curs_set(visible ? 1 : 0);
+    out_->cursor_visibility(visible);
     cursor_visibility_ = visible;
   }
-  if (visible) move(shown.cursor_row - 1, shown.cursor_column - 1);
+  if (visible) out_->place_cursor(shown.cursor_row - 1, shown.cursor_column - 1);
 }
 
 }  // namespace

@@ -54,12 +54,19 @@ SDL_Surface* Display::window_surface(bool& laid_out_anew) {
   if (surface == laid_out_for_ && surface->w == laid_out_w_ && surface->h == laid_out_h_) return surface;
   picture_rect_ = picture_rect(surface->w, surface->h, aspect_, scale_);
   scaler_.set_size(picture_rect_.w, picture_rect_.h);
-  scaled_pixels_.assign(static_cast<std::size_t>(picture_rect_.w) * picture_rect_.h, 0);
   if (scaled_) SDL_FreeSurface(scaled_);
-  scaled_ = SDL_CreateRGBSurfaceWithFormatFrom(scaled_pixels_.data(), picture_rect_.w, picture_rect_.h, 32,
-                                               picture_rect_.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!scaled_) return nullptr;
-  SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);  // a copy, not a blend
+  scaled_ = nullptr;
+  // The scaler writes 0xAARRGGBB words: into a window of that layout straight, into any
+  // other through a picture of its own that SDL converts.
+  const bool direct = !SDL_MUSTLOCK(surface) && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                                 surface->format->format == SDL_PIXELFORMAT_ARGB8888);
+  scaled_pixels_.assign(direct ? 0 : static_cast<std::size_t>(picture_rect_.w) * picture_rect_.h, 0);
+  if (!direct) {
+    scaled_ = SDL_CreateRGBSurfaceWithFormatFrom(scaled_pixels_.data(), picture_rect_.w, picture_rect_.h, 32,
+                                                 picture_rect_.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled_) return nullptr;
+    SDL_SetSurfaceBlendMode(scaled_, SDL_BLENDMODE_NONE);  // a copy, not a blend
+  }
   laid_out_for_ = surface;
   laid_out_w_ = surface->w;
   laid_out_h_ = surface->h;
@@ -98,8 +105,14 @@ void Display::draw_everything(SDL_Surface* surface) {
 
 // Scales the picture pixels `from` into their place in the window; returns where.
 SDL_Rect Display::draw(SDL_Surface* surface, Rect from) {
-  const Rect r = scaler_.scale(std::span<const vga::Argb, vga::pixel_count>(shown_.data(), vga::pixel_count), from,
-                               scaled_pixels_);
+  const std::span<const vga::Argb, vga::pixel_count> picture(shown_.data(), vga::pixel_count);
+  if (!scaled_) {
+    const int pitch = surface->pitch / 4;
+    std::uint32_t* at = static_cast<std::uint32_t*>(surface->pixels) + picture_rect_.y * pitch + picture_rect_.x;
+    const Rect r = scaler_.scale(picture, from, at, pitch);
+    return {picture_rect_.x + r.x, picture_rect_.y + r.y, r.w, r.h};
+  }
+  const Rect r = scaler_.scale(picture, from, scaled_pixels_.data(), picture_rect_.w);
   SDL_Rect source{r.x, r.y, r.w, r.h};
   SDL_Rect target{picture_rect_.x + r.x, picture_rect_.y + r.y, r.w, r.h};
   SDL_BlitSurface(scaled_, &source, surface, &target);

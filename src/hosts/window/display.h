@@ -59,8 +59,10 @@ class Display {
   int scale_ = 0;
   Rect picture_rect_;
   Scaler scaler_;
-  std::vector<std::uint32_t> scaled_pixels_;  // the picture at its size in the window
-  SDL_Surface* scaled_ = nullptr;             // over scaled_pixels_
+  // The picture at its size in the window, for a window whose pixels the scaler cannot
+  // write itself; none otherwise.
+  std::vector<std::uint32_t> scaled_pixels_;
+  SDL_Surface* scaled_ = nullptr;  // over scaled_pixels_
   std::vector<vga::Argb> shown_;              // the picture on screen
   bool system_pointer_shown_ = true;
 };

@@ -49,10 +49,22 @@ void Scaler::set_size(int width, int height) {
   if (width == this->width() && height == this->height()) return;
   columns_ = make_axis(vga::width, width);
   rows_ = make_axis(vga::height, height);
+  same_width_ = width == vga::width;
+  for (auto& line : lines_) line.assign(static_cast<std::size_t>(width), 0);
 }
 
-Rect Scaler::scale(std::span<const vga::Argb, vga::pixel_count> picture, Rect from,
-                   std::span<std::uint32_t> target) const {
+void Scaler::scale_row(const vga::Argb* row, int x0, int x1, std::uint32_t* line) const {
+  if (same_width_) {
+    std::copy(row + x0, row + x1 + 1, line + x0);
+    return;
+  }
+  for (int x = x0; x <= x1; ++x) {
+    const Tap& column = columns_.taps[x];
+    line[x] = blend(row[column.a], row[column.b], column.weight);
+  }
+}
+
+Rect Scaler::scale(std::span<const vga::Argb, vga::pixel_count> picture, Rect from, std::uint32_t* target, int pitch) {
   // The target pixels that the picture pixels begin..end-1 feed.
   const auto span = [](const Axis& axis, int begin, int end, int& lo, int& hi) {
     lo = static_cast<int>(axis.taps.size());
@@ -66,17 +78,26 @@ Rect Scaler::scale(std::span<const vga::Argb, vga::pixel_count> picture, Rect fr
   span(columns_, from.x, from.x + from.w, x0, x1);
   span(rows_, from.y, from.y + from.h, y0, y1);
   if (x0 > x1 || y0 > y1) return {};
-  const int pitch = width();
+  int held[2] = {-1, -1};  // the picture rows in lines_
+  // Picture row `row` scaled along, keeping the line of picture row `keep`.
+  const auto line_of = [&](int row, int keep) -> const std::uint32_t* {
+    for (int k = 0; k < 2; ++k)
+      if (held[k] == row) return lines_[k].data();
+    const int k = held[0] == keep ? 1 : 0;
+    scale_row(picture.data() + static_cast<std::size_t>(row) * vga::width, x0, x1, lines_[k].data());
+    held[k] = row;
+    return lines_[k].data();
+  };
   for (int y = y0; y <= y1; ++y) {
     const Tap& row = rows_.taps[y];
-    const vga::Argb* upper = picture.data() + row.a * vga::width;
-    const vga::Argb* lower = picture.data() + row.b * vga::width;
-    std::uint32_t* out = target.data() + static_cast<std::size_t>(y) * pitch;
-    for (int x = x0; x <= x1; ++x) {
-      const Tap& column = columns_.taps[x];
-      const std::uint32_t top = blend(upper[column.a], upper[column.b], column.weight);
-      out[x] = row.weight == 0 ? top : blend(top, blend(lower[column.a], lower[column.b], column.weight), row.weight);
+    const std::uint32_t* upper = line_of(row.a, row.b);
+    std::uint32_t* out = target + static_cast<std::size_t>(y) * pitch;
+    if (row.weight == 0) {
+      std::copy(upper + x0, upper + x1 + 1, out + x0);
+      continue;
     }
+    const std::uint32_t* lower = line_of(row.b, row.a);
+    for (int x = x0; x <= x1; ++x) out[x] = blend(upper[x], lower[x], row.weight);
   }
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }

@@ -23,9 +23,10 @@ class Scaler {
   int width() const { return static_cast<int>(columns_.taps.size()); }
   int height() const { return static_cast<int>(rows_.taps.size()); }
 
-  // Writes into `target` (width() x height() pixels, row by row) every target pixel that
-  // depends on a picture pixel inside `from` (picture pixels); returns the rectangle written.
-  Rect scale(std::span<const vga::Argb, vga::pixel_count> picture, Rect from, std::span<std::uint32_t> target) const;
+  // Writes into `target` (width() x height() pixels, row by row, `pitch` pixels from one
+  // row's start to the next) every target pixel that depends on a picture pixel inside
+  // `from` (picture pixels); returns the rectangle written.
+  Rect scale(std::span<const vga::Argb, vga::pixel_count> picture, Rect from, std::uint32_t* target, int pitch);
 
  private:
   struct Tap {
@@ -37,8 +38,14 @@ class Scaler {
     std::vector<int> first, last;  // per picture coordinate: the target span it feeds
   };
   static Axis make_axis(int source_size, int target_size);
+  // Picture row `row` scaled along the row, target columns x0..x1, into `line`.
+  void scale_row(const vga::Argb* row, int x0, int x1, std::uint32_t* line) const;
 
   Axis columns_, rows_;
+  bool same_width_ = false;  // every target column is its picture column
+  // Two picture rows scaled along the row, kept while the target rows that blend them are
+  // written, so that each picture row is scaled along once however many rows it feeds.
+  std::vector<std::uint32_t> lines_[2];
 };
 
 }  // namespace hosts::window

@@ -26,7 +26,7 @@ Module.vrbol = (() => {
 
   const sleep = (milliseconds) => new Promise((resolve) => {
     if (input.length) return resolve();
-    const timer = setTimeout(() => { wake = null; resolve(); }, milliseconds);
+    const timer = milliseconds < 0 ? null : setTimeout(() => { wake = null; resolve(); }, milliseconds);
     wake = () => { clearTimeout(timer); wake = null; resolve(); };
   });
 

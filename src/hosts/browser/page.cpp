@@ -46,7 +46,8 @@ EM_JS(void, say_text, (int kind, const char* mark, const char* line), {
   Module.vrbol.said(kind, UTF8ToString(mark), UTF8ToString(line));
 });
 
-EM_JS(void, download_screenshot, (const std::uint32_t* rgba), { Module.vrbol.screenshot(rgba); });
+EM_JS(void, download_screenshot, (const std::uint32_t* rgba, int width, int height),
+      { Module.vrbol.screenshot(rgba, width, height); });
 
 EM_JS(void, say_colours, (int high_contrast), { Module.vrbol.colours(!!high_contrast); });
 
@@ -72,7 +73,7 @@ bool store_file(const char* written, const char* target) { return store_in_brows
 void said(pc::TextKind kind, const std::string& mark, const std::string& line) {
   say_text(static_cast<int>(kind), mark.c_str(), line.c_str());
 }
-void offer_screenshot(const std::uint32_t* rgba) { download_screenshot(rgba); }
+void offer_screenshot(const std::uint32_t* rgba) { download_screenshot(rgba, vga::width, vga::height); }
 void colours_changed(bool high_contrast) { say_colours(high_contrast ? 1 : 0); }
 void game_ended() { say_ended(); }
 

@@ -130,16 +130,16 @@ Module.vrbol = (() => {
   // page's live region and speech.
   const said = (kind, mark, line) => { if (Module.onSaid) Module.onSaid(kind, mark, line); };
 
-  // A screenshot: the host's 720x400 picture, encoded by the browser and handed to the
-  // player as vrbol-001.png, vrbol-002.png, ... in the order they were taken.
+  // A screenshot: the host's picture of the VGA screen, encoded by the browser and handed
+  // to the player as vrbol-001.png, vrbol-002.png, ... in the order they were taken.
   let screenshots = 0;
-  const screenshot = (rgba) => {
+  const screenshot = (rgba, width, height) => {
     if (typeof document === 'undefined') return;
     const canvas = document.createElement('canvas');
-    canvas.width = 720;
-    canvas.height = 400;
+    canvas.width = width;
+    canvas.height = height;
     canvas.getContext('2d').putImageData(
-      new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + 720 * 400 * 4).buffer), 720, 400), 0, 0);
+      new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer), width, height), 0, 0);
     const name = `vrbol-${String(++screenshots).padStart(3, '0')}.png`;
     canvas.toBlob((png) => {
       const link = document.createElement('a');

@@ -162,6 +162,12 @@ int main(int argc, char** argv) {
       std::cout << "vrbol " VRBOL_VERSION "\n";
       return 0;
     }
+    // A host with libraries of its own plays in its own program; nothing here has started yet.
+    if (!options.host->program.empty()) {
+      const std::string why = platform::run_beside(options.host->program, argv);
+      throw app::UsageError{"vrbol: cannot play " + std::string(options.host->flag) + ": " + why +
+                                " (it is installed beside vrbol)", false};
+    }
     choose_language_and_settings(options);
     try {
       storage = platform::open_game_directory(options.dir, options.host->scripted, options.host->storage);

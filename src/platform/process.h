@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -16,5 +17,9 @@ std::vector<std::string> program_arguments(int argc, char** argv);
 // standard output and error go there (unless they were redirected), in UTF-8. Elsewhere it
 // does nothing.
 void connect_to_console();
+
+// Replaces this process with the program `name` that stands beside this one's binary, given
+// this one's arguments (argv, its name first) unchanged. Returns only when it cannot: why.
+std::string run_beside(std::string_view name, char** argv);
 
 }  // namespace platform

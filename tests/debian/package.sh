@@ -24,7 +24,8 @@ for library in libsdl2 libncursesw6 libpng16; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/games/vrbol ./usr/games/vrbol-picture ./usr/share/games/vrbol/pictures/budova4.obr \
+for path in ./usr/games/vrbol ./usr/games/vrbol-window ./usr/games/vrbol-picture ./usr/share/games/vrbol/pictures/budova4.obr \
+  ./usr/share/man/man6/vrbol-window.6.gz \
   ./usr/share/man/man6/vrbol.6.gz ./usr/share/man/man1/vrbol-picture.1.gz \
   ./usr/share/applications/cz.vrbol.Vrbol.desktop ./usr/share/metainfo/cz.vrbol.Vrbol.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/vrbol.png ./usr/share/doc/vrbol/copyright; do

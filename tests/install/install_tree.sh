@@ -30,11 +30,13 @@ expected=(
 )
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/vrbol.png"); done
+# The window plays in a program of its own, where the window host is built.
+[ -e "$build/vrbol-window" ] && expected+=(games/vrbol-window share/man/man6/vrbol-window.6)
 for picture in "$built_pictures"/*.obr; do expected+=("share/games/vrbol/pictures/${picture##*/}"); done
 for picture in "$built_pictures"/en/*.obr; do expected+=("share/games/vrbol/pictures/en/${picture##*/}"); done
 diff <(printf "${prefix#/}/%s\n" "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) ||
   fail "the installed files differ from the list above (< expected, > installed)"
-[ -x "$top/games/vrbol" ] && [ -x "$top/games/vrbol-picture" ] || fail "the programs are not executable"
+for program in "$top"/games/*; do [ -x "$program" ] || fail "${program##*/} is not executable"; done
 
 # Every icon is a PNG of its size: the 8-byte signature, then the IHDR's width and height.
 for size in "${sizes[@]}"; do

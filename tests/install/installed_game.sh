@@ -19,6 +19,14 @@ check_installed_game() {
     "$built_vrbol" --replay intro.txt --lang en --dir "$built_pictures" --dump built.en.txt
     cmp -s installed.en.txt built.en.txt && grep -q "left button" installed.en.txt ||
       { echo "FAIL the installed game shows another English intro than the built one"; exit 1; }
+    # vrbol --window starts the installed vrbol-window beside it: without a display, it is
+    # the window's own refusal that comes back, not vrbol's for a missing program.
+    if [ -e "$top/games/vrbol-window" ]; then
+      refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=$work/data \
+        "$top/games/vrbol" --window 2>&1)
+      grep -q "cannot open a window" <<<"$refusal" ||
+        { echo "FAIL the installed vrbol --window does not start vrbol-window: $refusal"; exit 1; }
+    fi
     [ -z "$(find "$pictures" -type f ! -name '*.obr')" ] || { echo "FAIL the replay wrote into the shipped pictures"; exit 1; }
   ) || failed=1
 }

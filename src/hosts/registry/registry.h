@@ -63,6 +63,10 @@ struct HostEntry {
   int order = 0;                // its place in the usage line and in --help
   // Throws UsageError for arguments it cannot use, std::runtime_error when it cannot start.
   std::unique_ptr<pc::Host> (*make)(const HostArguments&) = nullptr;
+  // The program that plays the host where it is not this one: found beside this one and
+  // started in its place with the same arguments, so that this program links none of the
+  // host's libraries. Empty: `make` plays it here.
+  std::string_view program = {};
   // The storage the host brings for the game's directories (the first is the game directory,
   // the others read-only), where its platform keeps files in a way of its own (the page
   // stores them in the browser); none: this system's storage.

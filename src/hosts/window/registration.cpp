@@ -1,8 +1,10 @@
-// The window host on the command line: `--window [--fullscreen] [--scale N]`.
+// The window host on the command line, in the program that plays it: `--window
+// [--fullscreen] [--scale N]`.
 #include <charconv>
 #include <string>
 
 #include "hosts/registry/registry.h"
+#include "hosts/window/window_entry.h"
 #include "hosts/window/window_host.h"
 
 namespace hosts {
@@ -30,17 +32,7 @@ std::unique_ptr<pc::Host> make_window_play(const HostArguments& arguments) {
   return make_window_host(options);
 }
 
-const bool registered = register_host({
-    .flag = "--window",
-    .flag_value = "",
-    .options = {{"--fullscreen", ""}, {"--scale", "N"}},
-    .help = "play in a window",
-    .keys = window_keys(),
-    .scripted = false,
-    .plays_when_alone = true,
-    .order = 20,
-    .make = make_window_play,
-});
+const bool registered = register_host(window_entry(make_window_play));
 
 }  // namespace
 

@@ -29,6 +29,13 @@ SdlSession::SdlSession() {
   const bool driver_named = std::getenv("SDL_VIDEODRIVER");
   if (!driver_named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#ifndef _WIN32
+  // The window is the game's, whichever program opens it: the desktop entry and the task bar
+  // know it by vrbol, not by vrbol-window (SDL names it after the binary). A name the player
+  // set stays.
+  setenv("SDL_VIDEO_X11_WMCLASS", "vrbol", 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", "vrbol", 0);
+#endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) no_display(SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || (draws_nowhere(driver) && !driver_named)) {

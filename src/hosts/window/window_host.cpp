@@ -15,6 +15,7 @@
 #include "hosts/window/sdl_session.h"
 #include "hosts/window/speaker.h"
 #include "hosts/window/wake.h"
+#include "hosts/window/window_entry.h"
 #include "hosts/registry/frame_times.h"
 #include "platform/utf8_path.h"
 #include "vga/vga.h"
@@ -24,15 +25,6 @@ namespace hosts {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr HostKey window_host_keys[] = {
-    help::help_key,
-    help::last_texts_key,
-    help::contrast_key,
-    {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3", int(HostAction::aspect)},
-    {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)", int(HostAction::screenshot)},
-    {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window", int(HostAction::fullscreen)},
-};
 
 // How long the window's title tells where a screenshot went, and the event that ends it.
 constexpr Uint32 title_note_ms = 4000;
@@ -284,7 +276,7 @@ class WindowHost : public pc::Host {
   };
   std::optional<Devices> devices_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, window_host_keys, game_directory_};
+  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, window_keys(), game_directory_};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();      // the game's
   pc::Frame on_screen_ = blank_frame();  // what the window shows: the game's, or the help over it
@@ -308,7 +300,5 @@ class WindowHost : public pc::Host {
 std::unique_ptr<pc::Host> make_window_host(const WindowOptions& options) {
   return std::make_unique<WindowHost>(options);
 }
-
-std::span<const HostKey> window_keys() { return window_host_keys; }
 
 }  // namespace hosts

@@ -3,9 +3,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <span>
 
-#include "hosts/registry/registry.h"
 #include "pc/host.h"
 
 namespace hosts {
@@ -20,8 +18,5 @@ struct WindowOptions {
 // Opens the window. Throws std::runtime_error, with a hint to play in the terminal, when
 // no display can be opened.
 std::unique_ptr<pc::Host> make_window_host(const WindowOptions& options = {});
-
-// The keys the window host keeps for itself.
-std::span<const HostKey> window_keys();
 
 }  // namespace hosts

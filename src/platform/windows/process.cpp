@@ -45,4 +45,9 @@ void connect_to_console() {
   if (parents_code_page != CP_UTF8 && ::SetConsoleOutputCP(CP_UTF8)) std::atexit(restore_code_page);
 }
 
+// The Windows build is one program with every host linked in: nothing is started beside it.
+std::string run_beside(std::string_view name, char**) {
+  return std::string(name) + ": every host plays in this program on Windows";
+}
+
 }  // namespace platform

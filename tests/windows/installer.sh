@@ -34,7 +34,7 @@ if [ "$phase" = install ]; then
   entry=$(wine reg query "$key" | tr -d '\r') || fail "no Apps & features entry"
   grep -q 'DisplayName *REG_SZ *vrbol$' <<<"$entry" || fail "the entry has no name: $entry"
   grep -q 'QuietUninstallString *REG_SZ *".*uninstall.exe" /S$' <<<"$entry" || fail "no silent uninstall: $entry"
-  printf '#!/bin/sh\nWINEPREFIX=%q WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=%q exec wine %q "$@"\n' \
+  printf '#!/bin/sh\nWINEPREFIX=%q WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=%q exec wine %q "$@"\n' \
     "$WINEPREFIX" "$WINEDLLOVERRIDES" "$target" >"$wrapper"
   chmod +x "$wrapper"
   "$wrapper" --version | grep -q '^vrbol [0-9]' || fail "the program the shortcut points at does not start"

@@ -17,6 +17,10 @@ constexpr std::pair<std::string_view, Key> host_only_keys[] = {{"F11", Key::f11}
 
 char32_t lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
+}  // namespace
+
+std::span<const std::pair<std::string_view, Key>> host_only_key_names() { return host_only_keys; }
+
 std::optional<Key> any_key_named(std::string_view name) {
   if (const std::optional<Key> key = key_named(name)) return key;
   for (const auto& [n, key] : host_only_keys)
@@ -30,17 +34,14 @@ std::string_view any_key_name(Key key) {
   return key_name(key);
 }
 
-}  // namespace
-
-bool KeyChord::matches(const KeyChord& pressed) const {
-  const unsigned held = pressed.modifiers & (shift | ctrl | alt);
-  if (named) return pressed.named && pressed.key == key && held == modifiers;
-  const unsigned told = shift | ctrl | alt;
-  return !pressed.named && lower(pressed.character) == lower(character) &&
-         (held & told & ~shift) == (modifiers & ~shift);
+std::string modifier_prefix(unsigned modifiers) {
+  std::string prefix;
+  for (const auto& [p, bit] : modifier_names)
+    if (modifiers & bit) prefix += p;
+  return prefix;
 }
 
-std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed) {
+unsigned take_modifier_prefixes(std::string_view& word, bool repeat_allowed) {
   unsigned modifiers = 0;
   for (bool more = true; more && word.size() > 1;) {
     more = false;
@@ -52,6 +53,19 @@ std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed) 
         more = true;
       }
   }
+  return modifiers;
+}
+
+bool KeyChord::matches(const KeyChord& pressed) const {
+  const unsigned held = pressed.modifiers & (shift | ctrl | alt);
+  if (named) return pressed.named && pressed.key == key && held == modifiers;
+  const unsigned told = shift | ctrl | alt;
+  return !pressed.named && lower(pressed.character) == lower(character) &&
+         (held & told & ~shift) == (modifiers & ~shift);
+}
+
+std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed) {
+  const unsigned modifiers = take_modifier_prefixes(word, repeat_allowed);
   if (word == "SPACE") return KeyChord::of(U' ', modifiers);
   if (const std::optional<Key> key = any_key_named(word)) return KeyChord::of(*key, modifiers);
   std::size_t i = 0;
@@ -61,9 +75,7 @@ std::optional<KeyChord> chord_named(std::string_view word, bool repeat_allowed) 
 }
 
 std::string chord_name(const KeyChord& chord) {
-  std::string name;
-  for (const auto& [prefix, bit] : modifier_names)
-    if (chord.modifiers & bit) name += prefix;
+  std::string name = modifier_prefix(chord.modifiers);
   if (chord.named) return name + std::string(any_key_name(chord.key));
   if (chord.character == U' ') return name + "SPACE";
   const char32_t c = chord.character;

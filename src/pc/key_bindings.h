@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pc/keyboard.h"
@@ -30,6 +31,17 @@ struct KeyChord {
   bool matches(const KeyChord& pressed) const;
   bool operator==(const KeyChord&) const = default;
 };
+
+// Every key's name, with the two that DOS never gave the game but a host may take (F11,
+// F12): the names the settings file and the replay scripts both write.
+std::span<const std::pair<std::string_view, Key>> host_only_key_names();
+std::optional<Key> any_key_named(std::string_view name);
+std::string_view any_key_name(Key key);
+// "Shift+", "Ctrl+", "Alt+" and "Repeat+" in front of a key, in that order.
+std::string modifier_prefix(unsigned modifiers);
+// Takes the prefixes off the front of `word` and returns the modifiers they name; a word
+// is never left empty. `Repeat+` is taken only where `repeat_allowed`.
+unsigned take_modifier_prefixes(std::string_view& word, bool repeat_allowed);
 
 // "Shift+Ctrl+F10" → its chord; nothing for a word that names no key. `Repeat+` is taken
 // only where `repeat_allowed`.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "pc/key_bindings.h"
+
 namespace replay {
 
 namespace {
@@ -12,15 +14,11 @@ using pc::Key;
 const std::vector<std::pair<std::string_view, Key>>& names() {
   static const std::vector<std::pair<std::string_view, Key>> all = [] {
     std::vector<std::pair<std::string_view, Key>> list(pc::key_names().begin(), pc::key_names().end());
-    list.insert(list.end(), {{"F11", Key::f11}, {"F12", Key::f12}});
+    list.insert(list.end(), pc::host_only_key_names().begin(), pc::host_only_key_names().end());
     return list;
   }();
   return all;
 }
-
-// Repeat+: the keyboard's own repeat of a held key.
-constexpr std::pair<std::string_view, unsigned> prefixes[] = {
-    {"Shift+", pc::shift}, {"Ctrl+", pc::ctrl}, {"Alt+", pc::alt}, {"Repeat+", pc::auto_repeat}};
 
 constexpr std::pair<std::string_view, std::uint16_t> button_words[] = {
     {"left", pc::left_button}, {"right", pc::right_button}, {"both", pc::left_button | pc::right_button},
@@ -34,36 +32,16 @@ constexpr std::pair<std::string_view, pc::PointingDevice> devices[] = {
 
 std::span<const std::pair<std::string_view, Key>> key_names() { return names(); }
 
-std::optional<Key> key_named(std::string_view name) {
-  for (const auto& [n, key] : names())
-    if (n == name) return key;
-  return std::nullopt;
-}
+std::optional<Key> key_named(std::string_view name) { return pc::any_key_named(name); }
 
-std::string_view key_name(Key key) {
-  for (const auto& [n, k] : names())
-    if (k == key) return n;
-  return {};
-}
+std::string_view key_name(Key key) { return pc::any_key_name(key); }
 
-std::string modifier_prefix(unsigned modifiers) {
-  std::string prefix;
-  for (const auto& [p, bit] : prefixes)
-    if (modifiers & bit) prefix += p;
-  return prefix;
-}
+std::string modifier_prefix(unsigned modifiers) { return pc::modifier_prefix(modifiers); }
 
 unsigned take_modifiers(std::string& word) {
-  unsigned modifiers = 0;
-  for (bool more = true; more && word.size() > 1;) {
-    more = false;
-    for (const auto& [prefix, bit] : prefixes)
-      if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0) {
-        modifiers |= bit;
-        word.erase(0, prefix.size());
-        more = true;
-      }
-  }
+  std::string_view rest = word;
+  const unsigned modifiers = pc::take_modifier_prefixes(rest, true);  // a script records repeats
+  word = std::string(rest);
   return modifiers;
 }
 

@@ -156,9 +156,10 @@ FOLLOWS = {"ENTER": "ENTER", "TAB": "TAB"}  # after any other key comes a search
 NOTE = "-- key %d --"  # a note before each key marks in the transcript where its lines begin
 
 
-def replay_game(vrbol, pictures, out_dir):
+def replay_game(vrbol, pictures, out_dir, files=()):
     """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt and
-    replaying them from the start into OUT_DIR (the saves). The run is deterministic and a
+    replaying them from the start into OUT_DIR (the saves), in a directory of the pictures and
+    `files` (saves to start from). The run is deterministic and a
     key changes nothing said before it, so the game runs from the start with the keys so far,
     the new key and some tried after it, each key after a note in the script: the lines from
     one note to the next are what that key made the game say before the next key came."""
@@ -175,11 +176,12 @@ def replay_game(vrbol, pictures, out_dir):
         return "\n".join(lines) + "\n"
 
     def run(text, out_dir=None):
-        """The transcript of one run of `text` from the start, in a directory of the pictures;
-        its saves are copied to `out_dir`."""
+        """The transcript of one run of `text` from the start; its saves are copied to `out_dir`."""
         with tempfile.TemporaryDirectory() as work:
             for name in os.listdir(pictures):
                 shutil.copy(os.path.join(pictures, name), work)
+            for source in files:
+                shutil.copy(source, work)
             path = os.path.join(work, "script.txt")
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
@@ -194,15 +196,19 @@ def replay_game(vrbol, pictures, out_dir):
     def try_keys(tried):
         """Runs the keys so far and `tried`; what the game said before them, and keeps what
         each tried key made it say. The last one's lines run on to the end of the script, not
-        to a next key, so it is not kept."""
+        to a next key, so they are not kept; where the game ended before, no later key was
+        noted, and the lines of the last noted one are all it said."""
         said = [[]]
         for line in run(script(keys + tried, noted=True)):
             if line == NOTE % (len(said) - 1):
                 said.append([])
             else:
                 said[-1].append(line)
-        ahead[:] = list(zip(tried, said[len(keys) + 1:]))[:-1]
-        return said[len(keys)]
+        heard = said[len(keys) + 1:]
+        if len(heard) == len(tried):
+            heard.pop()
+        ahead[:] = zip(tried, heard)
+        return said[len(keys)] if len(said) > len(keys) else []
 
     def press(key):
         if key is None:
@@ -210,7 +216,7 @@ def replay_game(vrbol, pictures, out_dir):
         if not ahead or ahead[0][0] != key:
             try_keys([key] + [FOLLOWS.get(key, "TAB")] * AHEAD)
         keys.append(key)
-        return ahead.pop(0)[1]
+        return ahead.pop(0)[1] if ahead else []  # a game that has ended says nothing
 
     def finish():
         text = script(keys, noted=False)

@@ -15,6 +15,7 @@
 #include "app/recording.h"
 #include "app/settings.h"
 #include "app/speech.h"
+#include "hosts/registry/host_keys.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
@@ -76,8 +77,13 @@ std::vector<std::string> played_in(const app::Options& options) {
 std::string key_list(std::span<const hosts::HostKey> keys) {
   std::string list;
   for (const hosts::HostKey& k : keys)
-    list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
+    if (k.action != hosts::pad_buttons_action)
+      list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
   return list;
+}
+
+bool reads_pads(std::span<const hosts::HostKey> keys) {
+  return std::any_of(keys.begin(), keys.end(), [](const hosts::HostKey& k) { return k.action == hosts::pad_buttons_action; });
 }
 
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
@@ -104,6 +110,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     if (!h.options.empty()) std::cout << " (" << app::option_list(h) << " go with it)";
     std::cout << '\n';
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
+    if (reads_pads(h.keys)) std::cout << "              gamepad: " << hosts::pad_buttons_text() << ", the left stick moves\n";
   }
   for (const app::CommonOption& o : app::common_options) {
     if (!app::offered(o)) continue;

@@ -98,10 +98,15 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
     out.push_back({padded(std::string(key), key_width) +
                    (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
   };
-  for (const HostKey& k : keys) key_line(key_in_force(k), k);
+  for (const HostKey& k : keys)
+    if (k.action == pad_buttons_action)
+      out.push_back({"Pad: " + pad_buttons_text()});
+    else
+      key_line(key_in_force(k), k);
   for (const PointerKey& k : pointer_keys) key_line(english ? k.english_key : k.czech_key, k.meaning);
   key_line(direct_keys.key, english ? direct_keys_in_english : direct_keys);
-  // No blank line before the next heading: with the window's six keys the help just fits.
+  // No blank line before the next heading: with the window's six keys and its pad the help
+  // just fits.
   out.push_back(
       {std::string(english ? "Saved games are in"_k : "Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});

@@ -92,7 +92,9 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
             << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n"
                "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
                "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
-               "inventory, Save, Load and Konec (quit).\n"
+               "inventory, Save, Load and Konec (quit). In the window a gamepad plays too (below).\n"
+               "The [keys] section of the settings file gives any of these actions, and the host's keys,\n"
+               "other keys or gamepad buttons: click = F5, PAD_X (see vrbol(6)); F1 shows those in force.\n"
             << (app::speech_service_built()
                     ? "By ear: --speak says every text the game shows, a description of every picture among\n"
                       "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"

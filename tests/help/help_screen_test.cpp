@@ -80,6 +80,7 @@ TEST(HelpScreen, EveryKeyOfTheHostAndTheSavesDirectoryShowWhole) {
   EXPECT_TRUE(shows(help, "Tab         další věc (Shift+Tab: zpět)   next thing (Shift+Tab: back) "));
   EXPECT_TRUE(shows(help, "Pad: A click, B right-click, BACK help, START menu, LB previous, RB next"));
   EXPECT_TRUE(shows(help, " /home/hráč/.local/share/vrbol "));
+  EXPECT_TRUE(shows(help, "Jiné klávesy a tlačítka: [keys] ve vrbol.conf"));
   EXPECT_TRUE(shows(help, "Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back"));
 }
 

@@ -113,10 +113,13 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
   out.push_back({english ? std::string("Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"_k)
                          : std::string("Jazyk · Language: čeština (vrbol --lang en: English)"_k),
                  heading});
-  // The pointer's keys the player chose in place of those above, where the blank line was.
+  // The pointer's keys the player chose in place of those above, or where to choose them.
   const std::string chosen = pc::pointer_keys().changes_text();
-  out.push_back({chosen.empty() ? std::string()
-                                : std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
+  if (chosen.empty())
+    out.push_back({std::string(english ? "Other keys and pad buttons: the [keys] section of vrbol.conf"_k
+                                       : "Jiné klávesy a tlačítka: [keys] ve vrbol.conf · Other keys: [keys]"_k)});
+  else
+    out.push_back({std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
   add_footer(out);
   return out;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,16 +75,34 @@ TEST(PadPointer, EachButtonIsOneOfThePointersActions) {
   }
 }
 
-TEST(PadPointer, BothButtonsHeldTogetherAreTheDriversWord) {
-  Recorder game;
-  PadPointer pad;
-  PadState both = pressed(PadButton::a);
-  both.set(PadButton::b, true);
-  pad.update(pressed(PadButton::a), 16, game);
-  pad.update(both, 16, game);
-  pad.update(pressed(PadButton::b), 16, game);
-  pad.release_all(game);
-  EXPECT_EQ(game.calls, (std::vector<std::string>{"buttons 1", "buttons 3", "buttons 2", "buttons 0"}));
+// One button pressed, a second with it, the first let go, then the second: A and B are the
+// driver's word together; two buttons bound to the click hold the left button between them,
+// and it goes up with the last of them.
+TEST(PadPointer, TwoButtonsHeldTogether) {
+  const pc::KeyChord a_and_x[] = {pc::KeyChord::of(PadButton::a), pc::KeyChord::of(PadButton::x)};
+  struct Case {
+    PadButton first, second;
+    std::span<const pc::KeyChord> click;  // bound to the click, where not empty
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {PadButton::a, PadButton::b, {}, {"buttons 1", "buttons 3", "buttons 2", "buttons 0"}},
+      {PadButton::a, PadButton::x, a_and_x, {"buttons 1", "buttons 0"}},
+  };
+  for (const Case& c : cases) {
+    const pc::KeyTable pointer = pc::pointer_keys();
+    if (!c.click.empty()) pc::pointer_keys().bind("click", c.click);
+    Recorder game;
+    PadPointer pad;
+    PadState both = pressed(c.first);
+    both.set(c.second, true);
+    pad.update(pressed(c.first), 16, game);
+    pad.update(both, 16, game);
+    pad.update(pressed(c.second), 16, game);
+    pad.release_all(game);
+    pc::pointer_keys() = pointer;
+    EXPECT_EQ(game.calls, c.calls) << static_cast<int>(c.second);
+  }
 }
 
 TEST(PadPointer, TheStickRestsInItsDeadZoneAndSpeedsUpWithItsLean) {
@@ -170,24 +189,6 @@ TEST(PadPointer, ButtonsDoWhatTheSettingsBindThemTo) {
     EXPECT_EQ(game.calls, c.on_press);
     EXPECT_EQ(problems, std::vector<std::string>(*c.problem ? 1 : 0, c.problem));
   }
-}
-
-// Two pad buttons bound to the click hold the left button between them: it goes up with
-// the last of them.
-TEST(PadPointer, TwoButtonsOnOneMouseButtonLetItGoWithTheLast) {
-  const pc::KeyTable pointer = pc::pointer_keys();
-  const pc::KeyChord a_and_x[] = {pc::KeyChord::of(PadButton::a), pc::KeyChord::of(PadButton::x)};
-  ASSERT_TRUE(pc::pointer_keys().bind("click", a_and_x));
-  Recorder game;
-  PadPointer pad;
-  PadState both = pressed(PadButton::a);
-  both.set(PadButton::x, true);
-  pad.update(pressed(PadButton::a), 16, game);
-  pad.update(both, 16, game);
-  pad.update(pressed(PadButton::x), 16, game);
-  pad.update(PadState{}, 16, game);
-  pc::pointer_keys() = pointer;
-  EXPECT_EQ(game.calls, (std::vector<std::string>{"buttons 1", "buttons 0"}));
 }
 
 // The help lists what the buttons do, as bound.

@@ -21,7 +21,7 @@ TEST(ScriptNotes, EachNoteComesBeforeWhatTheNextInputMakesTheGameSay) {
     for (;;) f.machine().say(pc::TextKind::label, std::string("key ") + static_cast<char>(f.machine().read_key()));
   });
   EXPECT_EQ(heard.lines, (std::vector<std::string>{"na začátku", "key a", "po čekání", "key b", "konec"}));
-  EXPECT_TRUE(f.machine().last_texts().size() == 2) << "a note is no line of the game's to read again";
+  EXPECT_EQ(f.machine().last_texts().size(), 2u) << "a note is no line of the game's to read again";
 }
 
 }  // namespace

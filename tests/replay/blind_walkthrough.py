@@ -152,17 +152,22 @@ class Walk:
 # the key that most often follows, and the player's next keys come from it for as long as
 # they are the keys tried.
 AHEAD = 8
-FOLLOWS = {"ENTER": "ENTER", "TAB": "TAB"}  # after any other key comes a search: Tab
 NOTE = "-- key %d --"  # a note before each key marks in the transcript where its lines begin
+
+
+def follows(key):
+    """The key most often pressed after `key`: typed text is confirmed with Enter, and after
+    any other key but Enter comes a search, with Tab."""
+    return "ENTER" if key == "ENTER" or key.startswith("text:") else "TAB"
 
 
 def replay_game(vrbol, pictures, out_dir, files=()):
     """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt and
     replaying them from the start into OUT_DIR (the saves), in a directory of the pictures and
-    `files` (saves to start from). The run is deterministic and a
-    key changes nothing said before it, so the game runs from the start with the keys so far,
-    the new key and some tried after it, each key after a note in the script: the lines from
-    one note to the next are what that key made the game say before the next key came."""
+    `files` (saves to start from). The run is deterministic and a key changes nothing said
+    before it, so the game runs from the start with the keys so far, the new key and some
+    tried after it, each key after a note in the script: the lines from one note to the next
+    are what that key made the game say before the next key came."""
     keys = []
     ahead = []  # (key, lines) for the keys tried past those pressed, from the latest run
 
@@ -175,8 +180,8 @@ def replay_game(vrbol, pictures, out_dir, files=()):
             lines.append("wait 200")  # the game has done with a key before the next comes
         return "\n".join(lines) + "\n"
 
-    def run(text, out_dir=None):
-        """The transcript of one run of `text` from the start; its saves are copied to `out_dir`."""
+    def run(text, saves_to=None):
+        """The transcript of one run of `text` from the start; its saves are copied to `saves_to`."""
         with tempfile.TemporaryDirectory() as work:
             for name in os.listdir(pictures):
                 shutil.copy(os.path.join(pictures, name), work)
@@ -188,8 +193,8 @@ def replay_game(vrbol, pictures, out_dir, files=()):
             transcript = os.path.join(work, "transcript.txt")
             subprocess.run([vrbol, "--replay", path, "--dir", work, "--transcript", transcript], check=True)
             for name in os.listdir(work):
-                if out_dir and name.endswith(".sav"):
-                    shutil.copy(os.path.join(work, name), out_dir)
+                if saves_to and name.endswith(".sav"):
+                    shutil.copy(os.path.join(work, name), saves_to)
             with open(transcript, encoding="utf-8") as f:
                 return f.read().splitlines()
 
@@ -214,7 +219,7 @@ def replay_game(vrbol, pictures, out_dir, files=()):
         if key is None:
             return try_keys(["ENTER"] * AHEAD)  # the intro waits for clicks
         if not ahead or ahead[0][0] != key:
-            try_keys([key] + [FOLLOWS.get(key, "TAB")] * AHEAD)
+            try_keys([key] + [follows(key)] * AHEAD)
         keys.append(key)
         return ahead.pop(0)[1] if ahead else []  # a game that has ended says nothing
 

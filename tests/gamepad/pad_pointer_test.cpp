@@ -28,6 +28,10 @@ struct Recorder : pc::InputSink {
     calls.push_back(std::string(modifiers & pc::shift ? "Shift+" : "") + std::string(replay::key_name(key)));
   }
   void character_typed(char32_t, unsigned) override { calls.push_back("text"); }
+  bool key_from_pad(pc::Key key) override {
+    calls.push_back("pad " + std::string(replay::key_name(key)));
+    return true;
+  }
   pc::Frame current_frame() const override {
     pc::Frame f;
     f.pointer_column = x / pc::mouse_pixels_per_cell;
@@ -48,11 +52,11 @@ TEST(PadPointer, EachButtonIsOneOfThePointersActions) {
     std::vector<std::string> on_press, on_release;
   };
   const Case cases[] = {
-      {PadButton::a, {"buttons 1"}, {"buttons 0"}},
-      {PadButton::b, {"buttons 2"}, {"buttons 0"}},
+      {PadButton::a, {"buttons 1", "pad ENTER"}, {"buttons 0"}},  // Enter where the game reads keys alone
+      {PadButton::b, {"buttons 2", "pad ESC"}, {"buttons 0"}},
       {PadButton::right_shoulder, {"TAB"}, {}},
       {PadButton::left_shoulder, {"Shift+TAB"}, {}},
-      {PadButton::start, {"at 1 24"}, {}},  // the menu bar's first item, Load
+      {PadButton::start, {"at 1 24", "pad ENTER"}, {}},  // the menu bar's first item, Load
       {PadButton::back, {"F1"}, {}},
       {PadButton::dpad_up, {"at 40 11"}, {}},
       {PadButton::dpad_down, {"at 40 13"}, {}},
@@ -81,7 +85,7 @@ TEST(PadPointer, BothButtonsHeldTogetherAreTheDriversWord) {
   pad.update(both, 16, game);
   pad.update(pressed(PadButton::b), 16, game);
   pad.release_all(game);
-  EXPECT_EQ(game.calls, (std::vector<std::string>{"buttons 1", "buttons 3", "buttons 2", "buttons 0"}));
+  EXPECT_EQ(game.calls, (std::vector<std::string>{"buttons 1", "pad ENTER", "buttons 3", "pad ESC", "buttons 2", "buttons 0"}));
 }
 
 TEST(PadPointer, TheStickRestsInItsDeadZoneAndSpeedsUpWithItsLean) {

@@ -45,11 +45,22 @@ void PadPointer::update(const PadState& now, double elapsed_ms, pc::InputSink& g
 
 void PadPointer::press(PadButton b, pc::InputSink& game) {
   switch (b) {
-    case PadButton::a: game.buttons_changed(buttons_ |= pc::left_button); break;
-    case PadButton::b: game.buttons_changed(buttons_ |= pc::right_button); break;
+    // Where the game reads keys alone, A (and Start) is Enter and B is Esc: a pad player can
+    // end the save's name, and go on from a message that waits for a key.
+    case PadButton::a:
+      game.buttons_changed(buttons_ |= pc::left_button);
+      game.key_from_pad(pc::Key::enter);
+      break;
+    case PadButton::b:
+      game.buttons_changed(buttons_ |= pc::right_button);
+      game.key_from_pad(pc::Key::escape);
+      break;
     case PadButton::right_shoulder: game.key_pressed(pc::Key::tab, 0); break;
     case PadButton::left_shoulder: game.key_pressed(pc::Key::tab, pc::shift); break;
-    case PadButton::start: game.pointer_at_cell(menu_bar_first_column, menu_bar_row); break;
+    case PadButton::start:
+      game.pointer_at_cell(menu_bar_first_column, menu_bar_row);
+      game.key_from_pad(pc::Key::enter);
+      break;
     case PadButton::back: game.key_pressed(pc::Key::f1, 0); break;
     case PadButton::dpad_up: step_cell(0, -1, game); break;
     case PadButton::dpad_down: step_cell(0, 1, game); break;

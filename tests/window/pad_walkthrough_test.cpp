@@ -63,6 +63,7 @@ struct Table {
   std::uint64_t taken_by_waiting = 0;  // handed over when the game last began to wait
   int column = -1, row = -1;           // the pointer's cell then
   std::vector<std::string> said;       // what the game said, as UTF-8
+  bool game_over = false;              // the game has ended
   testing_support::VirtualPad* pad = nullptr;
 };
 
@@ -98,7 +99,16 @@ class WatchedHost : public pc::Host {
   void delay(pc::InputSink& sink, int milliseconds) override { inner_.delay(sink, milliseconds); }
   void tone(int hz) override { inner_.tone(hz); }
   void silence() override { inner_.silence(); }
-  void finish(pc::Ending ending, const pc::Frame& last_frame) override { inner_.finish(ending, last_frame); }
+  // The pad goes before the window: closing the window ends SDL, and every pad with it.
+  void finish(pc::Ending ending, const pc::Frame& last_frame) override {
+    testing_support::VirtualPad* pad = nullptr;
+    {
+      std::lock_guard lock(table_.mutex);
+      std::swap(pad, table_.pad);
+    }
+    if (pad) pad->unplug();
+    inner_.finish(ending, last_frame);
+  }
 
  private:
   pc::Host& inner_;
@@ -150,9 +160,8 @@ class Player {
   // Until the game has said `line`.
   void hear(const std::string& line) {
     std::unique_lock lock(table_.mutex);
-    if (!table_.changed.wait_for(lock, patience, [&] {
-          return std::find(table_.said.begin(), table_.said.end(), line) != table_.said.end();
-        }))
+    const auto said = [&] { return std::find(table_.said.begin(), table_.said.end(), line) != table_.said.end(); };
+    if (!table_.changed.wait_for(lock, patience, [&] { return said() || table_.game_over; }) || !said())
       throw Lost{"the game never said \"" + line + "\""};
   }
 
@@ -163,9 +172,10 @@ class Player {
     table_.to_hand_over.push_back({button, true});
     table_.to_hand_over.push_back({button, false});
     const std::uint64_t taken = table_.handed_over + table_.to_hand_over.size();
-    if (!table_.changed.wait_for(lock, patience, [&] { return table_.taken_by_waiting >= taken; }))
+    if (!table_.changed.wait_for(lock, patience, [&] { return table_.taken_by_waiting >= taken || table_.game_over; }))
       throw Lost{"the game never waited again after " + what + " (" + std::to_string(table_.handed_over) +
                  " handed over of " + std::to_string(taken) + ")"};
+    if (table_.taken_by_waiting < taken) throw Lost{"the game ended at " + what};
   }
 
   std::pair<int, int> pointer() {
@@ -246,16 +256,22 @@ TEST(WindowPadWalkthrough, TheGamepadAlonePlaysTheWholeGameToTheWalkthroughsSave
     SDL_PushEvent(&quit);
   });
   const auto started = std::chrono::steady_clock::now();
-  app::play(host, platform::open_game_directory(game.path.string(), true), texts);
+  std::string failure;
+  try {
+    app::play(host, platform::open_game_directory(game.path.string(), true), texts);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  {
+    std::lock_guard lock(table.mutex);
+    table.game_over = true;
+    table.changed.notify_all();
+  }
   player.join();
+  ASSERT_EQ(failure, "");
   std::cout << "the walk took "
             << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()
             << " s\n";
-  {
-    std::lock_guard lock(table.mutex);
-    table.pad = nullptr;
-  }
-
   ASSERT_FALSE(lost) << lost->why;
   const std::string expected = file_bytes(VRBOL_WALKTHROUGH "/expected/vrbol1.sav");
   const std::string name = "Konec hry";  // what the mouse walkthrough types

@@ -163,7 +163,7 @@ std::uint8_t Machine::read_key() {
   mouse_reads_since_key_look_ = 0;
   type_arrived_keys();
   {
-    // Also when the host ends the game from inside its wait.
+    // However the wait ends: a host that closes the game does so from inside it.
     struct Reading {
       bool& flag;
       explicit Reading(bool& f) : flag(f) { flag = true; }

@@ -2,9 +2,9 @@
 // of a mouse: the left stick moves the pointer smoothly (faster the further it leans), the
 // d-pad one cell, A is the left button and B the right one, the shoulder buttons go to the
 // next and the previous target (Tab and Shift+Tab), Start puts the pointer on the menu
-// bar's first item and Back asks for the help (F1). Where the game reads keys alone, A and
-// Start are Enter and B is Esc. A host reads its pads as it likes and
-// hands their state over; this decides what the game gets.
+// bar's first item and Back asks for the help (F1); where the game reads keys alone, A and
+// Start are Enter and B is Esc. A host reads its pads as it likes and hands their state
+// over; this decides what the game gets.
 #pragma once
 
 #include <bitset>

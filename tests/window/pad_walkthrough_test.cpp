@@ -132,6 +132,7 @@ struct Lost {
 class Player {
  public:
   explicit Player(Table& table) : table_(table) {}
+  int taps = 0;  // the buttons pressed and let go
 
   void follow(std::istream& walkthrough) {
     for (std::string line; std::getline(walkthrough, line);) {
@@ -168,6 +169,7 @@ class Player {
  private:
   // A press and its release, at two readings of the pad; on once the game waits after both.
   void tap(SDL_GameControllerButton button, const std::string& what) {
+    ++taps;
     std::unique_lock lock(table_.mutex);
     table_.to_hand_over.push_back({button, true});
     table_.to_hand_over.push_back({button, false});
@@ -242,9 +244,9 @@ TEST(WindowPadWalkthrough, TheGamepadAlonePlaysTheWholeGameToTheWalkthroughsSave
   texts.add(transcript);
 
   std::optional<Lost> lost;
+  Player walker(table);
   std::thread player([&] {
     try {
-      Player walker(table);
       std::ifstream walkthrough(VRBOL_WALKTHROUGH "/script.txt");
       walker.follow(walkthrough);
       walker.hear("Hra uložena na pozici 1 bez jména.");
@@ -271,7 +273,7 @@ TEST(WindowPadWalkthrough, TheGamepadAlonePlaysTheWholeGameToTheWalkthroughsSave
   ASSERT_EQ(failure, "");
   std::cout << "the walk took "
             << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()
-            << " s\n";
+            << " s, " << walker.taps << " presses of the pad\n";
   ASSERT_FALSE(lost) << lost->why;
   const std::string expected = file_bytes(VRBOL_WALKTHROUGH "/expected/vrbol1.sav");
   const std::string name = "Konec hry";  // what the mouse walkthrough types

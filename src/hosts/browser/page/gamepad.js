@@ -1,0 +1,59 @@
+// The gamepads, read through the browser's Gamepad API once a display frame while one is
+// connected and the page is shown. With none, no frame is asked for at all: the page then
+// sleeps on its input alone. What a pad's buttons and stick do is the game's own, the same
+// as in the window; the page only hands over what the pads hold.
+//
+// A browser reveals a pad only once a button on it is pressed while the page is open, and
+// says so with gamepadconnected.
+window.vrbolGamepads = (sink) => {
+  // The buttons of the "standard" mapping, in the game's order of them: bit k of the mask is
+  // the game's button k (A, B, Back, Start, the left and right shoulders, the d-pad's up,
+  // down, left and right). The left stick is axes 0 and 1. A pad the browser maps otherwise
+  // (mapping "" for one it does not know) is read by the same indices, where most pads put
+  // the same buttons.
+  const BUTTONS = [0, 1, 8, 9, 4, 5, 12, 13, 14, 15];
+  const connected = new Set();  // the connected pads' indices
+  let frame = null, last = null, ended = false;
+
+  // Every pad plays: a button is held if any pad holds it, and the stick that leans most
+  // leads.
+  const read = () => {
+    let mask = 0, x = 0, y = 0;
+    for (const pad of navigator.getGamepads()) {
+      if (!pad || !pad.connected) continue;
+      BUTTONS.forEach((index, bit) => { if (pad.buttons[index] && pad.buttons[index].pressed) mask |= 1 << bit; });
+      const [px = 0, py = 0] = pad.axes;
+      if (Math.hypot(px, py) > Math.hypot(x, y)) [x, y] = [px, py];
+    }
+    return [mask, x, y];
+  };
+  const look = (now) => {
+    frame = requestAnimationFrame(look);
+    const [mask, x, y] = read();
+    sink.pad(mask, x, y, last === null ? 0 : now - last);
+    last = now;
+  };
+
+  const wanted = () => connected.size > 0 && document.visibilityState === 'visible' && !ended;
+  const follow = () => {
+    if (wanted() === (frame !== null)) return;
+    if (frame === null) {
+      frame = requestAnimationFrame(look);
+      return;
+    }
+    cancelAnimationFrame(frame);
+    frame = last = null;
+    sink.pad(0, 0, 0, 0);  // nothing stays held while no pad is read
+  };
+
+  if (!navigator.getGamepads) return { end() {} };  // a page not served securely has no pads
+  window.addEventListener('gamepadconnected', (e) => { connected.add(e.gamepad.index); follow(); });
+  window.addEventListener('gamepaddisconnected', (e) => { connected.delete(e.gamepad.index); follow(); });
+  document.addEventListener('visibilitychange', follow);
+  // Pads revealed before the page listened (a reload) are connected already.
+  for (const pad of navigator.getGamepads()) if (pad && pad.connected) connected.add(pad.index);
+  follow();
+
+  // The game has ended: no pad is read any more.
+  return { end() { ended = true; follow(); } };
+};

@@ -1,9 +1,10 @@
 // The page with gamepads, in headless Chromium: navigator.getGamepads() is the test's own,
 // put in before the page's scripts run, and the test sends the browser's gamepadconnected
-// and gamepaddisconnected itself. B skips the intro, the d-pad and the stick move the
-// pointer, A on a second pad names and clicks the signpost, Back opens the help and the
-// button that closes it stays away from the game; the page reads the pads only while one
-// is connected and the page is shown, and asks for no frame at all otherwise.
+// and gamepaddisconnected itself. Until the player turns the pads on the page does not even
+// listen for one; then B skips the intro, the d-pad and the stick move the pointer, A on a
+// second pad names and clicks the signpost, Back opens the help and the button that closes
+// it stays away from the game; the page reads the pads only while one is connected and the
+// page is shown, and asks for no frame at all otherwise; the choice outlives a reload.
 //   node gamepad_test.js SITE   (CHROMIUM names the browser)
 const fs = require('fs');
 const os = require('os');
@@ -19,10 +20,21 @@ const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const A = 0, B = 1, BACK = 8, UP = 12, DOWN = 13, LEFT = 14, RIGHT = 15;
 
 // In the page before its scripts: four slots for pads, every read of them counted, the
-// frame callbacks the page has pending, and a visibility the test can change.
+// listeners of their events and the frame callbacks the page has pending, and a visibility
+// the test can change.
 function fakePads() {
   const slots = [null, null, null, null];
   window.padReads = 0;
+  window.padListeners = 0;
+  const add = window.addEventListener, remove = window.removeEventListener;
+  window.addEventListener = function (type, ...rest) {
+    if (type.startsWith('gamepad')) window.padListeners++;
+    return add.call(this, type, ...rest);
+  };
+  window.removeEventListener = function (type, ...rest) {
+    if (type.startsWith('gamepad')) window.padListeners--;
+    return remove.call(this, type, ...rest);
+  };
   Object.defineProperty(Navigator.prototype, 'getGamepads', {
     configurable: true,
     value: () => { window.padReads++; return slots.slice(); },
@@ -104,18 +116,26 @@ async function main() {
       return (await pending()) === 1;
     };
 
-    await page.goto(url);
-    await until('the intro', (s) => s.trim().length > 0);
-    await page.waitForFunction(() => window.vrbol && window.vrbol.vrbol);
-    check(await readingStops(), 'with no pad the page asks for no frame and reads no pad');
-    // Every reading the game is handed, the last one kept.
-    await page.evaluate(() => {
-      const host = window.vrbol.vrbol, pass = host.pad;
-      host.pad = (...reading) => { window.lastReading = reading; pass(...reading); };
-    });
+    const listeners = () => page.evaluate(() => window.padListeners);
+    const turned = () => page.$eval('#gamepad', (b) => b.getAttribute('aria-pressed'));
+    const started = async () => {
+      await until('the intro', (s) => s.trim().length > 0);
+      await page.waitForFunction(() => window.vrbol && window.vrbol.vrbol);
+      // Every reading the game is handed, the last one kept.
+      await page.evaluate(() => {
+        const host = window.vrbol.vrbol, pass = host.pad;
+        host.pad = (...reading) => { window.lastReading = reading; pass(...reading); };
+      });
+    };
 
+    // Pads off: a pad plugged in is neither listened for nor read.
+    await page.goto(url);
+    await started();
     await pad('plug', 0, 'standard');
-    check(await readingGoesOn(), 'a pad connected is read once a frame');
+    check(await readingStops() && (await reads()) === 0 && (await listeners()) === 0 && (await turned()) === 'false',
+          'until the pads are turned on the page neither listens for a pad nor reads one');
+    await page.click('#gamepad');
+    check(await readingGoesOn() && (await turned()) === 'true', 'turned on, a pad already connected is read once a frame');
     await press(0, B);
     await until('the street', (s) => (s.split('\n')[24] || '').includes('Load  Save'));
     check(true, 'B skips the intro');
@@ -186,6 +206,14 @@ async function main() {
     check(await readingStops(), 'a hidden page reads no pad');
     await pad('hide', false);
     check(await readingGoesOn(), 'shown again, the page reads the pad again');
+
+    // The choice outlives a reload; turned off, the page stops listening.
+    await page.reload();
+    await started();
+    await pad('plug', 3, 'standard');
+    check((await turned()) === 'true' && await readingGoesOn(), 'after a reload the pads are still on');
+    await page.click('#gamepad');
+    check(await readingStops() && (await listeners()) === 0, 'turned off, the page stops reading and listening');
   } finally {
     await browser.close();
     server.close();

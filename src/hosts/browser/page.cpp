@@ -92,22 +92,36 @@ void game_ended() { say_ended(); }
 
 // A reading of the page's gamepads: the buttons held as a mask in PadButton's order (bit 0
 // A, bit 1 B, ...), the left stick's axes from -1 to 1, and the milliseconds since the
-// reading before. The host hands it to the game at its next look; the page wakes it.
-// Readings that hold the same buttons become one, the stick's last lean for their whole
-// time, so a game busy for a while finds one reading rather than a heap of them.
-extern "C" EMSCRIPTEN_KEEPALIVE void vrbol_gamepad(unsigned buttons, float stick_x, float stick_y, double elapsed_ms) {
+// reading before. The host hands it to the game at its next look. Returns 1 when the game
+// should look at once (the page then wakes it): a button went down or up, or the stick
+// leans or came to rest. A pad that holds still, read once a frame, wakes nothing, and
+// readings of a stick leaning on while the game is busy become one, the latest lean for
+// their whole time.
+extern "C" EMSCRIPTEN_KEEPALIVE int vrbol_gamepad(unsigned buttons, float stick_x, float stick_y, double elapsed_ms) {
   using hosts::browser::pad_readings;
+  using hosts::gamepad::PadState;
+  const auto leans = [](const PadState& pad) {
+    return hosts::gamepad::cells_per_second(pad.stick_x) > 0 || hosts::gamepad::cells_per_second(pad.stick_y) > 0;
+  };
+  static PadState before;  // the reading before, whether or not the game has it yet
   hosts::browser::PadReading reading;
   reading.state.pressed = std::bitset<hosts::gamepad::pad_buttons>(buttons);
   reading.state.stick_x = stick_x;
   reading.state.stick_y = stick_y;
   reading.elapsed_ms = elapsed_ms;
-  if (!pad_readings.empty() && pad_readings.back().state.pressed == reading.state.pressed) {
-    reading.elapsed_ms += pad_readings.back().elapsed_ms;
-    pad_readings.back() = reading;
-  } else {
-    pad_readings.push_back(reading);
+  const bool news = reading.state.pressed != before.pressed || leans(reading.state) || leans(before);
+  before = reading.state;
+  if (!news) return 0;
+  if (!pad_readings.empty()) {
+    hosts::browser::PadReading& waiting = pad_readings.back();
+    if (waiting.state.pressed == reading.state.pressed && leans(waiting.state) && leans(reading.state)) {
+      reading.elapsed_ms += waiting.elapsed_ms;
+      waiting = reading;
+      return 1;
+    }
   }
+  pad_readings.push_back(reading);
+  return 1;
 }
 
 // The driver's size in pixels, for the page to place the pointer in.

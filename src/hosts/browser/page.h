@@ -23,9 +23,10 @@ struct PageEvent {
 };
 PageEvent next_event();
 
-// A reading of the page's gamepads, handed over by the page's export vrbol_gamepad once a
-// display frame while a pad is connected: their state, and the milliseconds since the
-// reading before. Readings come out in the order they came.
+// A reading of the page's gamepads, handed over by the page's export vrbol_gamepad (the
+// page reads them once a display frame while one is connected; a reading that changes
+// nothing for the game is left out): their state, and the milliseconds since the reading
+// before. Readings come out in the order they came.
 struct PadReading {
   gamepad::PadState state;
   double elapsed_ms = 0;

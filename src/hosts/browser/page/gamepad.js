@@ -4,8 +4,10 @@
 // as in the window; the page only hands over what the pads hold.
 //
 // A browser reveals a pad only once a button on it is pressed while the page is open, and
-// says so with gamepadconnected.
-window.vrbolGamepads = (sink) => {
+// says so with gamepadconnected. Chromium looks for pads some sixty times a second for as
+// long as a page listens for one, pad or no pad, so the page listens only once the player
+// turns the pads on (the Gamepad button, or ?gamepad in the address); the choice is kept.
+window.vrbolGamepads = (sink, button) => {
   // The buttons of the "standard" mapping, in the game's order of them: bit k of the mask is
   // the game's button k (A, B, Back, Start, the left and right shoulders, the d-pad's up,
   // down, left and right). The left stick is axes 0 and 1. A pad the browser maps otherwise
@@ -46,13 +48,37 @@ window.vrbolGamepads = (sink) => {
     sink.pad(0, 0, 0, 0);  // nothing stays held while no pad is read
   };
 
-  if (!navigator.getGamepads) return { end() {} };  // a page not served securely has no pads
-  window.addEventListener('gamepadconnected', (e) => { connected.add(e.gamepad.index); follow(); });
-  window.addEventListener('gamepaddisconnected', (e) => { connected.delete(e.gamepad.index); follow(); });
+  const connect = (e) => { connected.add(e.gamepad.index); follow(); };
+  const disconnect = (e) => { connected.delete(e.gamepad.index); follow(); };
+  let listening = false;
+  const listen = (on) => {
+    on = on && !!navigator.getGamepads;
+    button.setAttribute('aria-pressed', String(on));
+    try { localStorage.setItem('vrbol.gamepad', on ? 'on' : 'off'); } catch { /* a page without storage */ }
+    if (on === listening) return;
+    listening = on;
+    if (on) {
+      window.addEventListener('gamepadconnected', connect);
+      window.addEventListener('gamepaddisconnected', disconnect);
+      // Pads the browser revealed before (on an earlier visit, or before a reload) are
+      // connected already.
+      for (const pad of navigator.getGamepads()) if (pad && pad.connected) connected.add(pad.index);
+    } else {
+      window.removeEventListener('gamepadconnected', connect);
+      window.removeEventListener('gamepaddisconnected', disconnect);
+      connected.clear();
+    }
+    follow();
+  };
   document.addEventListener('visibilitychange', follow);
-  // Pads revealed before the page listened (a reload) are connected already.
-  for (const pad of navigator.getGamepads()) if (pad && pad.connected) connected.add(pad.index);
-  follow();
+  if (!navigator.getGamepads) {
+    button.disabled = true;
+    button.title = 'The browser shows gamepads only to a page served over HTTPS or from this computer';
+  }
+  button.addEventListener('click', () => listen(!listening));
+  let kept = null;
+  try { kept = localStorage.getItem('vrbol.gamepad'); } catch { /* a page without storage */ }
+  listen(new URLSearchParams(location.search).has('gamepad') || kept === 'on');
 
   // The game has ended: no pad is read any more.
   return { end() { ended = true; follow(); } };

@@ -81,12 +81,12 @@ Module.vrbol = (() => {
   const move = (x, y) => queue(POINTER, x, y);
   const press = (mask) => queue(BUTTONS, mask, 0);
   // A reading of the gamepads (gamepad.js): the buttons as a mask, the stick's axes and
-  // the milliseconds since the reading before, for the game's own mapping of a pad.
+  // the milliseconds since the reading before, for the game's own mapping of a pad, which
+  // says whether the reading is news for the game.
   let over = false;
   const pad = (mask, x, y, milliseconds) => {
     if (over) return;  // the program has exited: its exports are gone
-    Module._vrbol_gamepad(mask, x, y, milliseconds);
-    if (wake) wake();
+    if (Module._vrbol_gamepad(mask, x, y, milliseconds) && wake) wake();
   };
   const listen = (canvas) => {
     canvas.tabIndex = 0;

@@ -178,7 +178,7 @@
     module = window.vrbol = m;
     const pointer = vrbolPointer(canvas, m.vrbol);
     vrbolTouchControls(canvas, pointer);
-    pads = vrbolGamepads(m.vrbol);
+    pads = vrbolGamepads(m.vrbol, document.getElementById('gamepad'));
     listSaves();
     keepAwake(true);
   }, (error) => loading.fail(error.message));

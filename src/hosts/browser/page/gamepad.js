@@ -4,9 +4,10 @@
 // as in the window; the page only hands over what the pads hold.
 //
 // A browser reveals a pad only once a button on it is pressed while the page is open, and
-// says so with gamepadconnected. Chromium looks for pads some sixty times a second for as
-// long as a page listens for one, pad or no pad, so the page listens only once the player
-// turns the pads on (the Gamepad button, or ?gamepad in the address); the choice is kept.
+// says so with gamepadconnected. Chromium keeps polling its devices, many times a second,
+// for as long as a page listens for a pad, pad or no pad, so the page listens only once the
+// player turns the pads on (the Gamepad button, or ?gamepad in the address); the choice is
+// kept.
 window.vrbolGamepads = (sink, button) => {
   // The buttons of the "standard" mapping, in the game's order of them: bit k of the mask is
   // the game's button k (A, B, Back, Start, the left and right shoulders, the d-pad's up,

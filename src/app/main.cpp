@@ -15,6 +15,7 @@
 #include "app/recording.h"
 #include "app/settings.h"
 #include "app/speech.h"
+#include "hosts/registry/host_keys.h"
 #include "hosts/registry/registry.h"
 #include "pc/machine.h"
 #include "platform/game_directory.h"
@@ -76,8 +77,13 @@ std::vector<std::string> played_in(const app::Options& options) {
 std::string key_list(std::span<const hosts::HostKey> keys) {
   std::string list;
   for (const hosts::HostKey& k : keys)
-    list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
+    if (k.action != hosts::pad_buttons_action)
+      list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
   return list;
+}
+
+bool reads_pads(std::span<const hosts::HostKey> keys) {
+  return std::any_of(keys.begin(), keys.end(), [](const hosts::HostKey& k) { return k.action == hosts::pad_buttons_action; });
 }
 
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
@@ -86,7 +92,9 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
             << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n"
                "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
                "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
-               "inventory, Save, Load and Konec (quit).\n"
+               "inventory, Save, Load and Konec (quit). In the window a gamepad plays too (below).\n"
+               "The [keys] section of the settings file gives any of these actions, and the host's keys,\n"
+               "other keys or gamepad buttons: click = F5, PAD_X (see vrbol(6)); F1 shows those in force.\n"
             << (app::speech_service_built()
                     ? "By ear: --speak says every text the game shows, a description of every picture among\n"
                       "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
@@ -104,6 +112,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     if (!h.options.empty()) std::cout << " (" << app::option_list(h) << " go with it)";
     std::cout << '\n';
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
+    if (reads_pads(h.keys)) std::cout << "              gamepad: " << hosts::pad_buttons_text() << ", the left stick moves\n";
   }
   for (const app::CommonOption& o : app::common_options) {
     if (!app::offered(o)) continue;

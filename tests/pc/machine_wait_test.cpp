@@ -9,6 +9,7 @@
 
 #include "memory_storage.h"
 #include "pc/host.h"
+#include "pc/key_bindings.h"
 #include "pc/machine.h"
 
 namespace {
@@ -251,7 +252,11 @@ TEST(KeyboardPointer, KeysPointWhileTheGameReadsOnlyTheMouse) {
       {"delete clicks right", [](pc::InputSink& s) { s.key_pressed(Key::del, 0); }, {{40, 12, 2}, {40, 12, 0}}},
       {"a move, then a click there", [](pc::InputSink& s) { s.key_pressed(Key::left, 0); s.key_pressed(Key::enter, 0); },
        {{39, 12, 0}, {39, 12, 1}, {39, 12, 0}}},
+      {"home, bound to the menu, goes to Load", [](pc::InputSink& s) { s.key_pressed(Key::home, 0); }, {{1, 24, 0}}},
   };
+  const pc::KeyTable defaults = pc::pointer_keys();
+  const pc::KeyChord home[] = {pc::KeyChord::of(Key::home)};
+  ASSERT_TRUE(pc::pointer_keys().bind("menu", home));
   for (const Case& c : cases) {
     Rig rig({[](pc::InputSink& s) { s.pointer_at_cell(40, 12); }, c.keys});
     std::vector<Reading> seen = mouse_loop(rig, 40);
@@ -266,6 +271,7 @@ TEST(KeyboardPointer, KeysPointWhileTheGameReadsOnlyTheMouse) {
     }
     EXPECT_FALSE(rig.machine.key_pressed()) << c.what << ": nothing typed";
   }
+  pc::pointer_keys() = defaults;
 }
 
 TEST(KeyboardPointer, KeysReachTheGameWhereItLooksAtTheKeyboard) {

@@ -31,6 +31,7 @@ constexpr HostKey browser_host_keys[] = {
     help::contrast_key,
     {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)", int(HostAction::screenshot)},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
+    pad_buttons_key,
 };
 
 // A wait with nothing on the screen that blinks sleeps until the player does something,

@@ -11,10 +11,10 @@
 window.vrbolGamepads = (sink, button) => {
   // The buttons of the "standard" mapping, in the game's order of them: bit k of the mask is
   // the game's button k (A, B, Back, Start, the left and right shoulders, the d-pad's up,
-  // down, left and right). The left stick is axes 0 and 1. A pad the browser maps otherwise
-  // (mapping "" for one it does not know) is read by the same indices, where most pads put
-  // the same buttons.
-  const BUTTONS = [0, 1, 8, 9, 4, 5, 12, 13, 14, 15];
+  // down, left and right, X, Y, the left and right sticks pressed in). The left stick is
+  // axes 0 and 1. A pad the browser maps otherwise (mapping "" for one it does not know) is
+  // read by the same indices, where most pads put the same buttons.
+  const BUTTONS = [0, 1, 8, 9, 4, 5, 12, 13, 14, 15, 2, 3, 10, 11];
   const connected = new Set();  // the connected pads' indices
   let frame = null, last = null, ended = false;
 

@@ -169,7 +169,7 @@ async function main() {
       };
     });
     await pad('stick', 0, -0.1, 0.05);
-    await pad('stick', 1, 0.6, 0);
+    await pad('stick', 1, 0.45, 0);  // some three cells a second: a slow frame cannot jump the signpost
     await until('the stick to reach the signpost', (s) => s.split('\n')[24].includes('Směrovka'));
     await frames(10);
     check((await status()).includes('Směrovka'), 'the stick that leans most moves the pointer, and stops with it');

@@ -178,7 +178,9 @@
     module = window.vrbol = m;
     const pointer = vrbolPointer(canvas, m.vrbol);
     vrbolTouchControls(canvas, pointer);
-    pads = vrbolGamepads(m.vrbol, document.getElementById('gamepad'));
+    const padButton = document.getElementById('gamepad');
+    pads = vrbolGamepads(m.vrbol, padButton);
+    padButton.addEventListener('click', () => canvas.focus());
     listSaves();
     keepAwake(true);
   }, (error) => loading.fail(error.message));

@@ -1,10 +1,11 @@
 // The page with gamepads, in headless Chromium: navigator.getGamepads() is the test's own,
 // put in before the page's scripts run, and the test sends the browser's gamepadconnected
 // and gamepaddisconnected itself. Until the player turns the pads on the page does not even
-// listen for one; then B skips the intro, the d-pad and the stick move the pointer, A on a
-// second pad names and clicks the signpost, Back opens the help and the button that closes
-// it stays away from the game; the page reads the pads only while one is connected and the
-// page is shown, and asks for no frame at all otherwise; the choice outlives a reload.
+// listen for one; then B skips the intro, a pad that holds still wakes the game for nothing,
+// the d-pad and the stick move the pointer, A on a second pad names and clicks the
+// signpost, Back opens the help and the button that closes it stays away from the game; the
+// page reads the pads only while one is connected and the page is shown, and asks for no
+// frame at all otherwise; the choice outlives a reload.
 //   node gamepad_test.js SITE   (CHROMIUM names the browser)
 const fs = require('fs');
 const os = require('os');
@@ -139,6 +140,16 @@ async function main() {
     await press(0, B);
     await until('the street', (s) => (s.split('\n')[24] || '').includes('Load  Save'));
     check(true, 'B skips the intro');
+    // A pad that holds still is read on, but the game sleeps through it: in the street,
+    // where nothing blinks, the game's waits do not end.
+    await page.evaluate(() => {
+      const host = window.vrbol.vrbol, sleep = host.sleep;
+      window.sleeps = 0;
+      host.sleep = (...wait) => { window.sleeps++; return sleep(...wait); };
+    });
+    await frames(30);
+    const sleeps = await page.evaluate(() => window.sleeps);
+    check(sleeps <= 3, `a pad that holds still does not wake the game (it slept ${sleeps} times more in 30 readings)`);
 
     // The d-pad, one cell a press, from a cell between the windows and the signpost.
     await page.mouse.move(...(await cell(67, 13)));

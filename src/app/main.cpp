@@ -12,50 +12,20 @@
 
 #include "app/command_line.h"
 #include "app/game_texts.h"
+#include "app/play.h"
 #include "app/recording.h"
 #include "app/settings.h"
 #include "app/speech.h"
 #include "hosts/registry/host_keys.h"
 #include "hosts/registry/registry.h"
-#include "pc/machine.h"
+#include "pc/host.h"
 #include "platform/game_directory.h"
 #include "platform/player_settings.h"
 #include "platform/process.h"
 #include "platform/utf8_path.h"
-#include "shell/startup.h"
 #include "text/catalogue.h"
-#include "world/rooms.h"
 
 namespace {
-
-const char* ending_name(pc::Ending ending) {
-  switch (ending) {
-    case pc::Ending::quit: return "quit";
-    case pc::Ending::halt: return "halt";
-    case pc::Ending::script: return "script";
-  }
-  return "?";
-}
-
-// Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, std::unique_ptr<pc::Storage> storage, app::TextFanout& texts) {
-  pc::Machine machine(host, pc::DosFiles(std::move(storage)));
-  pc::MachineScope scope(machine);
-  machine.set_trace(host.trace());
-  if (!texts.empty()) machine.set_text_sink(&texts);
-  pc::Ending ending = pc::Ending::quit;
-  try {
-    shell::Game game(world::rooms());
-    shell::start_up(game);
-  } catch (const pc::ProgramEnded& end) {
-    ending = end.ending;
-  } catch (const pc::HostClosed& closed) {
-    ending = closed.ending;
-  }
-  machine.finish(ending);
-  machine.trace_line(std::string("end ") + ending_name(ending));
-  return 0;
-}
 
 // Where the game writes its saves, as the help screen names it (the directory that
 // open_game_directory has just made sure of).
@@ -208,7 +178,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return play(*playing, std::move(storage), texts);
+    return app::play(*playing, std::move(storage), texts);
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

@@ -31,6 +31,12 @@ struct Recorder : pc::InputSink {
     calls.push_back(std::string(modifiers & pc::shift ? "Shift+" : "") + std::string(replay::key_name(key)));
   }
   void character_typed(char32_t c, unsigned) override { calls.push_back("text " + std::string(1, char(c))); }
+  // The keys offered for where the game reads keys alone, apart from the calls.
+  std::vector<std::string> pad_keys;
+  bool key_from_pad(pc::Key key) override {
+    pad_keys.push_back(std::string(replay::key_name(key)));
+    return true;
+  }
   pc::Frame current_frame() const override {
     pc::Frame f;
     f.pointer_column = x / pc::mouse_pixels_per_cell;
@@ -49,13 +55,14 @@ TEST(PadPointer, EachButtonIsOneOfThePointersActions) {
   struct Case {
     PadButton button;
     std::vector<std::string> on_press, on_release;
+    std::vector<std::string> pad_keys = {};  // its key where the game reads keys alone
   };
   const Case cases[] = {
-      {PadButton::a, {"buttons 1"}, {"buttons 0"}},
-      {PadButton::b, {"buttons 2"}, {"buttons 0"}},
+      {PadButton::a, {"buttons 1"}, {"buttons 0"}, {"ENTER"}},
+      {PadButton::b, {"buttons 2"}, {"buttons 0"}, {"ESC"}},
       {PadButton::right_shoulder, {"TAB"}, {}},
       {PadButton::left_shoulder, {"Shift+TAB"}, {}},
-      {PadButton::start, {"at 1 24"}, {}},  // the menu bar's first item, Load
+      {PadButton::start, {"at 1 24"}, {}, {"ENTER"}},  // the menu bar's first item, Load
       {PadButton::back, {"F1"}, {}},
       {PadButton::dpad_up, {"at 40 11"}, {}},
       {PadButton::dpad_down, {"at 40 13"}, {}},
@@ -72,6 +79,7 @@ TEST(PadPointer, EachButtonIsOneOfThePointersActions) {
     game.calls.clear();
     pad.update(PadState{}, 16, game);
     EXPECT_EQ(game.calls, c.on_release) << static_cast<int>(c.button);
+    EXPECT_EQ(game.pad_keys, c.pad_keys) << static_cast<int>(c.button);
   }
 }
 

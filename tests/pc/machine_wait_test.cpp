@@ -100,6 +100,35 @@ TEST(MachineWait, ClicksMadeWhileTheGameWaitsForAKeyArePast) {
   }
 }
 
+// A pad has no keys: its A is Enter where the game reads keys alone (the save's name), and
+// nothing but the click where the game reads the mouse.
+TEST(MachineWait, APadsButtonIsAKeyOnlyWhereTheGameReadsKeysAlone) {
+  const auto pad_a = [](pc::InputSink& s) {
+    s.buttons_changed(pc::left_button);
+    EXPECT_TRUE(s.key_from_pad(pc::Key::enter));
+    s.buttons_changed(0);
+  };
+  const auto pad_b = [](pc::InputSink& s) {
+    s.buttons_changed(pc::right_button);
+    EXPECT_TRUE(s.key_from_pad(pc::Key::escape));
+    s.buttons_changed(0);
+  };
+  Rig name({[](pc::InputSink& s) { s.character_typed(U'x', 0); }, pad_b,
+            [](pc::InputSink& s) { s.character_typed(U'o', 0); }, pad_a});
+  EXPECT_EQ(std::string(name.machine.read_line().view()), "o");  // B cleared the x, A ended it
+  EXPECT_EQ(name.read_buttons(), 0);  // and neither is a click left for the game afterwards
+  EXPECT_EQ(name.read_buttons(), 0);
+
+  Rig mouse({[](pc::InputSink& s) {
+    s.buttons_changed(pc::left_button);
+    EXPECT_FALSE(s.key_from_pad(pc::Key::enter));
+    s.buttons_changed(0);
+  }});
+  while (mouse.read_buttons() == 0) {}
+  while (mouse.read_buttons() != 0) {}
+  EXPECT_FALSE(mouse.machine.key_pressed());  // the click alone, no Enter behind it
+}
+
 TEST(MachineWait, ClicksBetweenReadingsOfAPollingLoopAreAllDelivered) {
   Rig rig({[](pc::InputSink& s) { click(s); click(s); }});
   std::vector<std::uint16_t> seen;

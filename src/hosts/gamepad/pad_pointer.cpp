@@ -63,11 +63,17 @@ void PadPointer::press(PadButton b, pc::InputSink& game) {
 
 // The pointer's moves and the menu go straight to the pointer, and a click holds its mouse
 // button for as long as the pad's is held (a drag, as with a mouse); the rest press the key.
+// Where the game reads keys alone, the click and the menu are Enter and the right click Esc:
+// a pad player can end the save's name, and go on from a message that waits for a key.
 void PadPointer::press_pointer_action(PadButton b, pc::PointerAction action, pc::InputSink& game) {
   using A = pc::PointerAction;
   switch (action) {
-    case A::click: hold(b, pc::left_button, game); break;
-    case A::right_click: hold(b, pc::right_button, game); break;
+    case A::click:
+      if (hold(b, pc::left_button, game)) game.key_from_pad(pc::Key::enter);
+      break;
+    case A::right_click:
+      if (hold(b, pc::right_button, game)) game.key_from_pad(pc::Key::escape);
+      break;
     case A::left: step_cell(-1, 0, game); break;
     case A::right: step_cell(1, 0, game); break;
     case A::up: step_cell(0, -1, game); break;
@@ -76,15 +82,19 @@ void PadPointer::press_pointer_action(PadButton b, pc::PointerAction action, pc:
     case A::far_right: step_cell(pc::far_step_cells, 0, game); break;
     case A::far_up: step_cell(0, -pc::far_step_cells, game); break;
     case A::far_down: step_cell(0, pc::far_step_cells, game); break;
-    case A::menu: game.pointer_at_cell(pc::menu_bar_first_column, pc::menu_bar_row); break;
+    case A::menu:
+      game.pointer_at_cell(pc::menu_bar_first_column, pc::menu_bar_row);
+      game.key_from_pad(pc::Key::enter);
+      break;
     default: press_key_of(pc::pointer_keys(), static_cast<std::size_t>(action), game); break;
   }
 }
 
-void PadPointer::hold(PadButton b, std::uint16_t mouse_button, pc::InputSink& game) {
+bool PadPointer::hold(PadButton b, std::uint16_t mouse_button, pc::InputSink& game) {
   holds_[static_cast<std::size_t>(b)] = mouse_button;
-  if (buttons_ & mouse_button) return;  // another pad button holds it already
+  if (buttons_ & mouse_button) return false;  // another pad button holds it already
   game.buttons_changed(buttons_ |= mouse_button);
+  return true;
 }
 
 // A mouse button goes up when the last pad button that holds it does.

@@ -4,7 +4,8 @@
 // (pointer_keys(), host_keys()), by default: the d-pad moves the pointer one cell, A is the
 // left button and B the right one, the shoulder buttons go to the next and the previous
 // target, Start puts the pointer on the menu bar's first item and Back asks for the help.
-// A host reads its pads as it likes and hands their state over; this decides what the game
+// Where the game reads keys alone, a button that clicks or goes to the menu is Enter and one
+// that right-clicks is Esc. A host reads its pads as it likes and hands their state over; this decides what the game
 // gets.
 #pragma once
 
@@ -48,7 +49,8 @@ class PadPointer {
  private:
   void press(PadButton b, pc::InputSink& game);
   void press_pointer_action(PadButton b, pc::PointerAction action, pc::InputSink& game);
-  void hold(PadButton b, std::uint16_t mouse_button, pc::InputSink& game);
+  // False when another pad button holds that mouse button already.
+  bool hold(PadButton b, std::uint16_t mouse_button, pc::InputSink& game);
   void release(PadButton b, pc::InputSink& game);
   void step_cell(int columns, int rows, pc::InputSink& game);
 

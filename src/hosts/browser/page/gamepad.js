@@ -55,7 +55,6 @@ window.vrbolGamepads = (sink, button) => {
   const listen = (on) => {
     on = on && !!navigator.getGamepads;
     button.setAttribute('aria-pressed', String(on));
-    try { localStorage.setItem('vrbol.gamepad', on ? 'on' : 'off'); } catch { /* a page without storage */ }
     if (on === listening) return;
     listening = on;
     if (on) {
@@ -76,7 +75,10 @@ window.vrbolGamepads = (sink, button) => {
     button.disabled = true;
     button.title = 'The browser shows gamepads only to a page served over HTTPS or from this computer';
   }
-  button.addEventListener('click', () => listen(!listening));
+  button.addEventListener('click', () => {
+    listen(!listening);
+    try { localStorage.setItem('vrbol.gamepad', listening ? 'on' : 'off'); } catch { /* a page without storage */ }
+  });
   let kept = null;
   try { kept = localStorage.getItem('vrbol.gamepad'); } catch { /* a page without storage */ }
   listen(new URLSearchParams(location.search).has('gamepad') || kept === 'on');

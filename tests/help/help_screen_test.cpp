@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hosts/help/help_layout.h"
+#include "hosts/registry/host_keys.h"
 #include "text/catalogue.h"
 #include "text/codepage.h"
 
@@ -199,6 +200,23 @@ TEST(HelpScreen, EveryLineFitsTheWindowAndEveryKeyItsColumns) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(hosts::help::fits_the_help(c.key), c.fits) << c.key.key << " " << c.key.czech.size() << " " << c.key.english.size();
+}
+
+// The help shows the keys the player bound, which may be longer than the key's column: its
+// words then follow a space after them, in either language.
+TEST(HelpScreen, AKeyBoundLongerThanItsColumnKeepsItsWordsApart) {
+  const pc::KeyTable defaults = hosts::host_keys();
+  const pc::KeyChord chosen[] = {pc::KeyChord::of(pc::Key::f1, pc::shift), pc::KeyChord::of(pc::Key::f3, pc::ctrl)};
+  ASSERT_TRUE(hosts::host_keys().bind("help", chosen));
+  const HostKey help[] = {{"F1", "nápověda"_k, "help", int(hosts::HostAction::help)}};
+  const pc::Frame czech = help_frame(game_screen(), help, facts);
+  ASSERT_TRUE(text::set_language("en"));
+  const pc::Frame english = help_frame(game_screen(), help, facts);
+  ASSERT_TRUE(text::set_language("cs"));
+  hosts::host_keys() = defaults;
+  // The English keeps its column, where the Czech left room for it.
+  EXPECT_TRUE(shows(czech, "║ Shift+F1, Ctrl+F3 nápověda" + std::string(16, ' ') + "help "));
+  EXPECT_TRUE(shows(english, "║ Shift+F1, Ctrl+F3 help "));
 }
 
 TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {

@@ -74,9 +74,11 @@ static_assert(fits_the_help(direct_keys));
 // Shown in English alone, where the English has the Czech's column too.
 static_assert(direct_keys_in_english.english.size() <= text_width - key_width);
 
-std::string padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
+// `text` with `next` in the column at `column`, or a space after `text` where it reaches
+// that far (a key the player bound may be longer than its column): words never run together.
+void add_column(std::string& text, std::size_t column, std::string_view next) {
+  text.resize(std::max(column, text.size() + 1), ' ');
+  text += next;
 }
 
 // A path too long for its `width` keeps its end, where the names that tell most are.
@@ -114,8 +116,10 @@ std::vector<Line> lines(std::span<const HostKey> keys, const HelpFacts& facts) {
   out.push_back({});
   out.push_back({std::string(english ? "Keys"_k : "Klávesy · Keys"_k), heading});
   const auto key_line = [&out, english](std::string_view key, const HostKey& k) {
-    out.push_back({padded(std::string(key), key_width) +
-                   (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
+    std::string line(key);
+    if (!english) add_column(line, key_width, k.czech);
+    add_column(line, english ? key_width : key_width + czech_width, k.english);
+    out.push_back({line});
   };
   for (const HostKey& k : keys)
     if (k.action == pad_buttons_action)

@@ -219,6 +219,33 @@ TEST(HelpScreen, AKeyBoundLongerThanItsColumnKeepsItsWordsApart) {
   EXPECT_TRUE(shows(english, "║ Shift+F1, Ctrl+F3 help "));
 }
 
+// Bindings make the lists of the pad's buttons and of the keys the player chose longer; one
+// too long for the window ends after its last whole item, and says there is more.
+TEST(HelpScreen, AListOfBindingsTooLongForTheWindowEndsAfterAWholeItem) {
+  const pc::KeyTable host_defaults = hosts::host_keys(), pointer_defaults = pc::pointer_keys();
+  const pc::KeyChord x[] = {pc::KeyChord::of(pc::PadButton::x)}, y[] = {pc::KeyChord::of(pc::PadButton::y)},
+                     stick[] = {pc::KeyChord::of(pc::PadButton::right_stick)},
+                     f5[] = {pc::KeyChord::of(pc::Key::f5), pc::KeyChord::of(pc::Key::f6, pc::ctrl)};
+  ASSERT_TRUE(pc::pointer_keys().bind("next", x));
+  ASSERT_TRUE(pc::pointer_keys().bind("previous", y));
+  ASSERT_TRUE(hosts::host_keys().bind("screenshot", stick));
+  for (const char* action : {"click", "right-click", "inventory"}) ASSERT_TRUE(pc::pointer_keys().bind(action, f5));
+  const std::vector<std::string> lines = help_lines(keys, facts);
+  hosts::host_keys() = host_defaults;
+  pc::pointer_keys() = pointer_defaults;
+  int cut = 0;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), static_cast<std::size_t>(hosts::help::text_width)) << line;
+    if (line.starts_with("Pad: ") || line.starts_with("Tvoje")) {
+      ASSERT_TRUE(line.ends_with("...")) << line;
+      const char before = line[line.size() - 4];
+      EXPECT_TRUE(before != ',' && before != ';' && before != ' ') << line;
+      ++cut;
+    }
+  }
+  EXPECT_EQ(cut, 2);
+}
+
 TEST(LastTextsScreen, TheLinesInOrderInTheCzechFontOverTheGame) {
   const text::PString said[] = {text::PString("Brokkancl"), text::PString("Pokec: Tak tohle tedy ne."),
                                 text::PString("Kopačky & p. p. Brok"_k)};

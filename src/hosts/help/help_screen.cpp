@@ -88,6 +88,15 @@ std::string shortened_path(const std::filesystem::path& path, std::size_t width 
   return "..." + bytes.substr(bytes.size() - (width - 3));
 }
 
+// A list that the player's bindings made too long for the window ends after the last item
+// that fits, with "...", so no item is shown cut.
+std::string fitted_list(std::string line) {
+  if (line.size() <= text_width) return line;
+  line.resize(text_width - 3);
+  if (const auto end = line.find_last_of(",;"); end != std::string::npos) line.resize(end);
+  return line + "...";
+}
+
 std::string with_path(text::Bytes words, const std::filesystem::path& path) {
   return std::string(words) + shortened_path(path, text_width - words.size());
 }
@@ -123,7 +132,7 @@ std::vector<Line> lines(std::span<const HostKey> keys, const HelpFacts& facts) {
   };
   for (const HostKey& k : keys)
     if (k.action == pad_buttons_action)
-      out.push_back({"Pad: " + pad_buttons_text()});
+      out.push_back({fitted_list("Pad: " + pad_buttons_text())});
     else
       key_line(key_in_force(k), k);
   for (const PointerKey& k : pointer_keys) key_line(english ? k.english_key : k.czech_key, k.meaning);
@@ -137,7 +146,7 @@ std::vector<Line> lines(std::span<const HostKey> keys, const HelpFacts& facts) {
   // The pointer's keys the player chose in place of those above, or where to choose them.
   const std::string chosen = pc::pointer_keys().changes_text();
   if (!chosen.empty())
-    out.push_back({std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
+    out.push_back({fitted_list(std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen)});
   else if (facts.settings)
     out.push_back({with_path(english ? "Other keys, pad buttons: [keys] in "_k : "Jiné klávesy · Other keys: [keys] v "_k,
                              *facts.settings)});

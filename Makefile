@@ -57,8 +57,9 @@ test: deps
 # make test's builds keep what the compiler made in one cache (ccache), so a build that
 # compiles a file exactly as an earlier one did takes the earlier object: the options build
 # takes the native build's, the fresh clone's build takes the hostless build's. The paths
-# are taken relative to the tree, so builds beside each other share.
-COMPILER_CACHE = env;CCACHE_DIR=$(abspath $(BUILD))/ccache;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
+# are taken relative to the tree, so builds beside each other share; the locale, which the
+# cache tells builds apart by, is left out (the fresh clone is built with an empty one).
+COMPILER_CACHE = env;-u;LANG;-u;LC_ALL;-u;LC_CTYPE;-u;LC_MESSAGES;CCACHE_DIR=$(abspath $(BUILD))/ccache;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
 CACHED = "-DCMAKE_CXX_COMPILER_LAUNCHER=$(COMPILER_CACHE)"
 
 # The native build with the tests (optimised as a release is), and the Windows build for its

@@ -55,15 +55,16 @@ test: deps
 	@bash scripts/test-stage --report $(STAGE_TIMES)
 
 # make test's builds keep what the compiler made in one cache (ccache), so a build that
-# compiles a file exactly as an earlier one did takes the earlier object: the options build
-# takes the native build's, the fresh clone's build takes the hostless build's. The paths
-# are taken relative to the tree, so builds beside each other share; the locale, which the
-# cache tells builds apart by, is left out (the fresh clone is built with an empty one).
-COMPILER_CACHE = env;-u;LANG;-u;LC_ALL;-u;LC_CTYPE;-u;LC_MESSAGES;CCACHE_DIR=$(abspath $(BUILD))/ccache;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;ccache
+# compiles a file exactly as an earlier one did takes the earlier object: the options build,
+# the hostless build and the fresh clone's take the native build's. The paths are taken
+# relative to the tree, so builds beside each other share; the locale, which the cache tells
+# builds apart by, is left out (the fresh clone is built with an empty one), and so is
+# -Werror, which changes no object: the native build, with it, compiles every file first.
+COMPILER_CACHE = env;-u;LANG;-u;LC_ALL;-u;LC_CTYPE;-u;LC_MESSAGES;CCACHE_DIR=$(abspath $(BUILD))/ccache;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_IGNOREOPTIONS=-Werror;ccache
 CACHED = "-DCMAKE_CXX_COMPILER_LAUNCHER=$(COMPILER_CACHE)"
 
-# The native build with the tests (optimised as a release is), and the Windows build for its
-# tests under wine.
+# The native build with the tests, a release build as a player's is (which the builds after it
+# share), and the Windows build for its tests under wine.
 native-build:
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
 	  -DVRBOL_WERROR=ON -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) $(CACHED) >/dev/null

@@ -18,6 +18,9 @@ CLANG ?= clang++-14
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# Most tests wait (on tmux, Xvfb, wine, a browser) more than they compute: ctest runs twice as
+# many at once as there are jobs.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 PREFIX ?= /usr/local
 DEB ?= build-deb
 WINDOWS ?= build-windows
@@ -72,14 +75,14 @@ native-build:
 	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows)
 
 test-native: native-build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # The checks that build the game once more their own way: with other build options, without
 # hosts, as make play on a fresh clone, as a Debian package. Each takes the native build's
 # programs and pictures to compare with, or its build-time programs; all but the package
 # share the compiler's cache.
 test-nested: native-build
-	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/app/build_options.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(OPTIONS_BUILD)) $(JOBS)
+	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/app/build_options.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(OPTIONS_BUILD)) $(JOBS) $(TEST_JOBS)
 	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/app/hosts_are_optional.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(HOSTLESS_BUILD)) $(JOBS)
 	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/install/fresh_clone_play.sh $(CURDIR) $(abspath $(BUILD))/fresh-clone $(JOBS)
 	@bash tests/debian/package.sh $(CURDIR) $(abspath $(BUILD))/vrbol $(abspath $(BUILD))/pictures $(JOBS)
@@ -91,7 +94,7 @@ test-sanitized:
 	@cmake -S . -B $(SANITIZED) -DCMAKE_CXX_COMPILER=$(CLANG) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON \
 	  -DVRBOL_WERROR=ON -DVRBOL_CHECK_HEADERS=OFF >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
-	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(TEST_JOBS)
 
 # The tests that drive wine and Xvfb, all of them STRESS_RUNS times over at make test's
 # parallelism (whole runs, so each run sets up and cleans up its fixtures: the installer's), and
@@ -99,7 +102,7 @@ test-sanitized:
 STRESS_RUNS ?= 20
 test-stress: deps native-build
 	@for run in $$(seq $(STRESS_RUNS)); do \
-	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(JOBS) >$(BUILD)/stress.log 2>&1 || \
+	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(TEST_JOBS) >$(BUILD)/stress.log 2>&1 || \
 	    { cat $(BUILD)/stress.log; echo "make test-stress: run $$run of $(STRESS_RUNS) failed"; exit 1; }; \
 	  echo "make test-stress: run $$run of $(STRESS_RUNS) passed"; \
 	done

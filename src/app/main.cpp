@@ -12,49 +12,20 @@
 
 #include "app/command_line.h"
 #include "app/game_texts.h"
+#include "app/play.h"
 #include "app/recording.h"
 #include "app/settings.h"
 #include "app/speech.h"
+#include "hosts/registry/host_keys.h"
 #include "hosts/registry/registry.h"
-#include "pc/machine.h"
+#include "pc/host.h"
 #include "platform/game_directory.h"
 #include "platform/player_settings.h"
 #include "platform/process.h"
 #include "platform/utf8_path.h"
-#include "shell/startup.h"
 #include "text/catalogue.h"
-#include "world/rooms.h"
 
 namespace {
-
-const char* ending_name(pc::Ending ending) {
-  switch (ending) {
-    case pc::Ending::quit: return "quit";
-    case pc::Ending::halt: return "halt";
-    case pc::Ending::script: return "script";
-  }
-  return "?";
-}
-
-// Runs the game on `host` until it ends; the game always ends with status 0.
-int play(pc::Host& host, std::unique_ptr<pc::Storage> storage, app::TextFanout& texts) {
-  pc::Machine machine(host, pc::DosFiles(std::move(storage)));
-  pc::MachineScope scope(machine);
-  machine.set_trace(host.trace());
-  if (!texts.empty()) machine.set_text_sink(&texts);
-  pc::Ending ending = pc::Ending::quit;
-  try {
-    shell::Game game(world::rooms());
-    shell::start_up(game);
-  } catch (const pc::ProgramEnded& end) {
-    ending = end.ending;
-  } catch (const pc::HostClosed& closed) {
-    ending = closed.ending;
-  }
-  machine.finish(ending);
-  machine.trace_line(std::string("end ") + ending_name(ending));
-  return 0;
-}
 
 // Where the game writes its saves, as the help screen names it (the directory that
 // open_game_directory has just made sure of).
@@ -76,8 +47,13 @@ std::vector<std::string> played_in(const app::Options& options) {
 std::string key_list(std::span<const hosts::HostKey> keys) {
   std::string list;
   for (const hosts::HostKey& k : keys)
-    list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
+    if (k.action != hosts::pad_buttons_action)
+      list += (list.empty() ? "" : ", ") + std::string(k.key) + ' ' + std::string(k.english);
   return list;
+}
+
+bool reads_pads(std::span<const hosts::HostKey> keys) {
+  return std::any_of(keys.begin(), keys.end(), [](const hosts::HostKey& k) { return k.action == hosts::pad_buttons_action; });
 }
 
 void print_help(const std::vector<hosts::HostEntry>& hosts) {
@@ -86,7 +62,9 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
             << "\nA Czech point-and-click adventure in a school on an ordinary day, played with the mouse or from the keyboard.\n"
                "Without a mouse: Tab and Shift+Tab go from thing to thing, the arrows move the pointer,\n"
                "Enter or Space clicks, Backspace empties the hand; from a room, I, S, L and K open the\n"
-               "inventory, Save, Load and Konec (quit).\n"
+               "inventory, Save, Load and Konec (quit). In the window a gamepad plays too (below).\n"
+               "The [keys] section of the settings file gives any of these actions, and the host's keys,\n"
+               "other keys or gamepad buttons: click = F5, PAD_X (see vrbol(6)); F1 shows those in force.\n"
             << (app::speech_service_built()
                     ? "By ear: --speak says every text the game shows, a description of every picture among\n"
                       "them, and \"Klikni.\" when the game waits for a click; --transcript writes the same lines\n"
@@ -104,6 +82,7 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
     if (!h.options.empty()) std::cout << " (" << app::option_list(h) << " go with it)";
     std::cout << '\n';
     if (!h.keys.empty()) std::cout << "              keys: " << key_list(h.keys) << '\n';
+    if (reads_pads(h.keys)) std::cout << "              gamepad: " << hosts::pad_buttons_text() << ", the left stick moves\n";
   }
   for (const app::CommonOption& o : app::common_options) {
     if (!app::offered(o)) continue;
@@ -199,7 +178,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    return play(*playing, std::move(storage), texts);
+    return app::play(*playing, std::move(storage), texts);
   } catch (const std::exception& e) {
     std::cerr << "vrbol: " << e.what() << '\n';
     return 1;

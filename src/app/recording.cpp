@@ -72,8 +72,8 @@ pc::Host& Recording::record(std::unique_ptr<pc::Host> host, const pc::Storage& s
                             const std::vector<std::string>& directories) {
   inner_ = std::move(host);
   recorder_.emplace(*inner_, out_, pc::local_time_of_day_us(), recording_notes(storage, directories));
-  const auto& mark = hosts::host_keys()[static_cast<std::size_t>(hosts::HostAction::mark)].keys;
-  recorder_->set_mark_key(mark.empty() ? pc::KeyChord{} : mark.front());
+  const auto mark = hosts::host_keys().first_key(static_cast<std::size_t>(hosts::HostAction::mark));
+  recorder_->set_mark_key(mark.value_or(pc::KeyChord{}));
   return *recorder_;
 }
 

@@ -61,7 +61,8 @@ std::variant<Settings::Binding, std::string> binding(std::string_view action, st
     const std::string_view word = trimmed(value.substr(0, comma));
     value.remove_prefix(comma == std::string_view::npos ? value.size() : comma + 1);
     const std::optional<pc::KeyChord> key = pc::chord_named(word);
-    if (!key) return "unknown key '" + std::string(word) + "' for " + std::string(action);
+    const bool pad = word.starts_with(pc::pad_prefix);
+    if (!key) return (pad ? "unknown pad button '" : "unknown key '") + std::string(word) + "' for " + std::string(action);
     if (const std::string_view why = hosts::why_not_a_host_key(*key); host && !why.empty())
       return std::string(word) + " cannot be " + std::string(action) + ": " + std::string(why);
     b.keys.push_back(*key);
@@ -171,8 +172,16 @@ void apply_settings(Options& options, const Settings& settings) {
     options.arguments.options.push_back({"--fullscreen", ""});
   if (settings.speak.value_or(false) && !options.host->scripted && !options.common_option("--speak"))
     options.common.push_back({"--speak", ""});
+  bind_keys(settings);
+}
+
+// A key or button bound to an action of one table leaves the other's too: it does one thing.
+void bind_keys(const Settings& settings) {
   for (const Settings::Binding& b : settings.keys)
-    if (!hosts::host_keys().bind(b.action, b.keys)) pc::pointer_keys().bind(b.action, b.keys);
+    if (hosts::host_keys().bind(b.action, b.keys))
+      pc::pointer_keys().take_away(b.keys);
+    else if (pc::pointer_keys().bind(b.action, b.keys))
+      hosts::host_keys().take_away(b.keys);
 }
 
 }  // namespace app

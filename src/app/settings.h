@@ -9,7 +9,8 @@
 //
 //   [keys]                the keys of the player's choice, after the settings above
 //   click = F5, SPACE     an action and its keys in place of the defaults, named as the
-//   help = Shift+F1       replay scripts name them, with Shift+, Ctrl+ and Alt+
+//   help = Shift+F1       replay scripts name them, with Shift+, Ctrl+ and Alt+; or pad
+//   next = PAD_X          buttons (PAD_A, PAD_LB, …) in place of the action's buttons
 //
 // A damaged or unknown entry is reported and ignored.
 #pragma once
@@ -57,5 +58,8 @@ std::string chosen_language(const std::optional<std::string>& flag, const Settin
 // Adds to `options` what the settings ask for and the command line left unsaid: the scale
 // and full screen where the chosen host takes them, speech where it plays, and the keys.
 void apply_settings(Options& options, const Settings& settings);
+// The keys and pad buttons of the settings' [keys], bound in the pointer's table and the
+// hosts'.
+void bind_keys(const Settings& settings);
 
 }  // namespace app

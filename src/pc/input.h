@@ -30,6 +30,11 @@ class InputSink {
   virtual void key_pressed(Key key, unsigned modifiers) = 0;
   virtual void character_typed(char32_t c, unsigned modifiers) = 0;
   virtual Frame current_frame() const = 0;
+  // A pad's button where the game reads keys alone (the save's name, a message that waits
+  // for a key): a pad has no keys, so there its confirming button is Enter and its
+  // cancelling one Esc. True when the game took it as that key; anywhere else it is nothing
+  // beyond the pointer's action the pad sends with it.
+  virtual bool key_from_pad(Key) { return false; }
   // The last lines the game said (labels, speech, windows, pictures), oldest first, in the
   // game's code page: what a player who missed them can read again.
   virtual std::vector<text::PString> last_texts() const { return {}; }

@@ -9,8 +9,6 @@ namespace pc {
 
 namespace {
 
-constexpr int long_step = 8;  // cells a Shift+arrow moves the pointer
-
 // Something to read: a letter or a digit (every byte above 127 is a letter of the page).
 bool readable(text::Bytes line) {
   return std::any_of(line.begin(), line.end(), [](char c) {
@@ -64,10 +62,10 @@ bool Machine::point_with_key(const ArrivedKey& key) {
     case PointerAction::right: move_pointer_by(1, 0); return true;
     case PointerAction::up: move_pointer_by(0, -1); return true;
     case PointerAction::down: move_pointer_by(0, 1); return true;
-    case PointerAction::far_left: move_pointer_by(-long_step, 0); return true;
-    case PointerAction::far_right: move_pointer_by(long_step, 0); return true;
-    case PointerAction::far_up: move_pointer_by(0, -long_step); return true;
-    case PointerAction::far_down: move_pointer_by(0, long_step); return true;
+    case PointerAction::far_left: move_pointer_by(-far_step_cells, 0); return true;
+    case PointerAction::far_right: move_pointer_by(far_step_cells, 0); return true;
+    case PointerAction::far_up: move_pointer_by(0, -far_step_cells); return true;
+    case PointerAction::far_down: move_pointer_by(0, far_step_cells); return true;
     case PointerAction::click: return click_with_key(left_button, repeated);
     case PointerAction::right_click: return click_with_key(right_button, repeated);
     case PointerAction::next_target: point_at_target(1); return true;
@@ -76,6 +74,9 @@ bool Machine::point_with_key(const ArrivedKey& key) {
     case PointerAction::save: return click_shortcut('s', repeated);
     case PointerAction::load: return click_shortcut('l', repeated);
     case PointerAction::quit: return click_shortcut('k', repeated);
+    case PointerAction::menu:
+      point_at(menu_bar_first_column * mouse_pixels_per_cell, menu_bar_row * mouse_pixels_per_cell);
+      return true;
   }
   return false;
 }

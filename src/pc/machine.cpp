@@ -162,11 +162,19 @@ bool Machine::key_pressed() {
 std::uint8_t Machine::read_key() {
   mouse_reads_since_key_look_ = 0;
   type_arrived_keys();
-  while (keyboard_.empty()) {
-    host_.poll(*this);
-    type_arrived_keys();
-    if (keyboard_.empty()) idle(true);
-    type_arrived_keys();
+  {
+    // However the wait ends: a host that closes the game does so from inside it.
+    struct Reading {
+      bool& flag;
+      explicit Reading(bool& f) : flag(f) { flag = true; }
+      ~Reading() { flag = false; }
+    } reading(reading_key_);
+    while (keyboard_.empty()) {
+      host_.poll(*this);
+      type_arrived_keys();
+      if (keyboard_.empty()) idle(true);
+      type_arrived_keys();
+    }
   }
   // The game has not looked at the mouse since its last reading: clicks made since then
   // (during a tone before this read, or while it waited) are past, and only the buttons'
@@ -292,6 +300,12 @@ void Machine::buttons_changed(std::uint16_t buttons) {
 void Machine::key_pressed(Key key, unsigned modifiers) { key_arrived({key, 0, true, modifiers}); }
 
 void Machine::character_typed(char32_t c, unsigned modifiers) { key_arrived({Key::escape, c, false, modifiers}); }
+
+bool Machine::key_from_pad(Key key) {
+  if (!reading_key_) return false;
+  key_arrived({key, 0, true, 0});
+  return true;
+}
 
 // What the key is, the game's next reading of its input decides (keyboard_pointer.cpp).
 void Machine::key_arrived(const ArrivedKey& key) {

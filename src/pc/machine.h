@@ -110,6 +110,7 @@ class Machine : private InputSink {
   void key_pressed(Key key, unsigned modifiers) override;
   void character_typed(char32_t c, unsigned modifiers) override;
   Frame current_frame() const override { return frame(); }
+  bool key_from_pad(Key key) override;
   void read_aloud(TextKind kind, text::Bytes line) override;
   void type(KeyBytes bytes);
 
@@ -174,6 +175,7 @@ class Machine : private InputSink {
   std::uint64_t activity_ = 0;   // counts drawing, input and keys taken
   std::array<std::uint64_t, 2> seen_activity_{~0ull, ~0ull};  // at each kind's previous poll
   std::array<int, 2> quiet_polls_{};  // of each kind in a row that found nothing new, up to 2
+  bool reading_key_ = false;  // the game waits in a key read, and reads nothing else
   int mouse_reads_since_key_look_ = 0;  // since the game last tested or read the keyboard, or a key came
   std::size_t changes_unread_at_mouse_read_ = 0;  // the driver's queue as the game's last reading left it
   std::array<Cell, max_targets> targets_{};

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "replay/words.h"
+#include "text/codepage.h"
 #include "text/kstring.h"
 
 namespace replay {
@@ -35,6 +36,9 @@ struct Parser {
   [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_number, message); }
 
   ScriptCommand& add(ScriptCommand::Kind kind) {
+    // Notes just before take this command's time, whatever a step in between made of it.
+    for (auto c = script.commands.rbegin(); c != script.commands.rend() && c->kind == ScriptCommand::Kind::note; ++c)
+      c->at_us = next_us;
     ScriptCommand c;
     c.kind = kind;
     c.at_us = last_us = next_us;
@@ -151,6 +155,28 @@ struct Parser {
     }
   }
 
+  // A note takes no time of its own: it goes into the transcript as the next command comes,
+  // before it, so that the lines after it are what that command and those after it made.
+  void add_note(const std::string& rest) {
+    if (rest.empty()) fail("note needs a text");
+    for (std::size_t i = 0; i < rest.size();)
+      if (!text::byte_for_glyph(text::Font::Czech, text::decode_utf8(rest, i)))
+        fail("the game's code page has no letter for this character of the note");
+    ScriptCommand c;
+    c.kind = ScriptCommand::Kind::note;
+    c.at_us = next_us;
+    c.note = rest;
+    script.commands.push_back(std::move(c));
+  }
+
+  // What follows the command's name on its line, without the blanks around it.
+  static std::string rest_of(const std::string& line, const std::string& command) {
+    std::string rest = line.substr(line.find(command) + command.size());
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
+    return rest;
+  }
+
   void parse_line(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
@@ -182,11 +208,9 @@ struct Parser {
       expect(2);
       add_key(words[1]);
     } else if (command == "type") {
-      const std::size_t start = line.find("type") + 4;
-      std::string rest = line.substr(start);
-      rest.erase(0, rest.find_first_not_of(" \t"));
-      rest.erase(rest.find_last_not_of(" \t\r") + 1);
-      add_typed(rest);
+      add_typed(rest_of(line, command));
+    } else if (command == "note") {
+      add_note(rest_of(line, command));
     } else if (command == "wait") {
       expect(2);
       const std::int64_t us = duration_us(words[1], "the time");

@@ -14,7 +14,7 @@
 namespace replay {
 
 struct ScriptCommand {
-  enum class Kind { move, buttons, key, wait, screen };
+  enum class Kind { move, buttons, key, wait, screen, note };
   Kind kind = Kind::wait;
   std::int64_t at_us = 0;        // virtual time at which it takes effect
   int column = 0, row = 0;       // move
@@ -23,6 +23,7 @@ struct ScriptCommand {
   char32_t character = 0;        // ...or else a character of text
   unsigned modifiers = 0;        // key: Shift, Ctrl and Alt held with it
   std::string file;              // screen
+  std::string note;              // note: a line for the transcript, in UTF-8
 };
 
 struct ScriptError : std::runtime_error {

@@ -122,6 +122,13 @@ void SessionRecorder::key_pressed(Key key, unsigned modifiers) {
   hold(input);
 }
 
+bool SessionRecorder::key_from_pad(Key key) {
+  Input input{Input::Kind::pad_key};
+  input.key = key;
+  hold(input);
+  return true;
+}
+
 void SessionRecorder::character_typed(char32_t c, unsigned modifiers) {
   if (mark_key_.matches(pc::KeyChord::of(c, modifiers))) {
     hold({Input::Kind::mark});
@@ -171,6 +178,9 @@ void SessionRecorder::deliver() {
         write_input(input);
         game_->key_pressed(input.key, input.modifiers);
         break;
+      case Input::Kind::pad_key:
+        if (game_->key_from_pad(input.key)) write_input(input);
+        break;
       case Input::Kind::character:
         write_input(input);
         game_->character_typed(input.character, input.modifiers);
@@ -198,6 +208,7 @@ void SessionRecorder::write_input(const Input& input) {
       command.buttons = input.buttons;
       break;
     case Input::Kind::key:
+    case Input::Kind::pad_key:
       command.kind = ScriptCommand::Kind::key;
       command.key = input.key;
       command.modifiers = input.modifiers;

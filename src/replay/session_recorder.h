@@ -9,7 +9,8 @@
 //   poll later;
 // - the pointer moves by cells, and a press made off the screen is left out (the driver
 //   would ignore it too), as a script cannot say either;
-// - keys DOS gives the game nothing for are dropped.
+// - keys DOS gives the game nothing for are dropped, and a pad's Enter or Esc is kept only
+//   where the game took it as that key.
 // The time of day the game sees is the start time plus the virtual clock, as in the replay,
 // so the seeds taken from the clock and every delay come out the same; the driver counts the
 // shortest click in readings, which the replay makes as the session did.
@@ -53,7 +54,7 @@ class SessionRecorder final : public pc::Host, private pc::InputSink {
 
  private:
   struct Input {
-    enum class Kind { pointer, buttons, key, character, mark } kind;
+    enum class Kind { pointer, buttons, key, pad_key, character, mark } kind;
     int column = 0, row = 0;
     std::uint16_t buttons = 0;
     pc::Key key = pc::Key::escape;
@@ -66,6 +67,9 @@ class SessionRecorder final : public pc::Host, private pc::InputSink {
   void buttons_changed(std::uint16_t buttons) override;
   void key_pressed(pc::Key key, unsigned modifiers) override;
   void character_typed(char32_t c, unsigned modifiers) override;
+  // Held like the rest (so true); whether the game takes it only the game knows when it is
+  // handed over: it is written down then, as the key it was taken for, or not at all.
+  bool key_from_pad(pc::Key key) override;
   pc::Frame current_frame() const override { return game_->current_frame(); }
 
   // Runs one call of the inner host with its input held; notes a close from outside.

@@ -39,6 +39,8 @@ std::string command_line(const ScriptCommand& command) {
       return "key " + modifier_prefix(command.modifiers) + key_word(command);
     case ScriptCommand::Kind::screen:
       return "screen " + command.file;
+    case ScriptCommand::Kind::note:
+      return "note " + command.note;
     case ScriptCommand::Kind::wait:
       break;
   }

@@ -73,7 +73,7 @@ TEST(Settings, KeysAreBoundFromTheirSection) {
   const std::string shot = hosts::host_keys().keys_text(std::size_t(hosts::HostAction::screenshot));
   pc::pointer_keys() = pointer;
   hosts::host_keys() = host;
-  EXPECT_EQ(click, "F5, Ctrl+K");
+  EXPECT_EQ(click, "F5, Ctrl+K, PAD_A");
   EXPECT_EQ(shot, "Shift+F12");
 }
 

@@ -21,6 +21,10 @@ struct GameInput : pc::InputSink {
   }
   void character_typed(char32_t c, unsigned) override { seen.push_back(std::string("char ") + static_cast<char>(c)); }
   pc::Frame current_frame() const override { return {}; }
+  bool key_from_pad(pc::Key key) override {
+    seen.push_back("pad " + std::to_string(static_cast<int>(key)));
+    return true;
+  }
   std::vector<std::string> read;  // what the gate read aloud, "label: ..." or "window: ..."
   void read_aloud(pc::TextKind kind, text::Bytes line) override {
     read.push_back((kind == pc::TextKind::label ? "label: " : "window: ") + text::kamenicky_to_utf8(line));
@@ -84,6 +88,16 @@ TEST(HelpGate, WhileTheHelpIsOpenTheGameGetsNothingButWhatKeepsItsMouseTrue) {
          s.buttons_changed(0);
        },
        false, {"buttons 2", "buttons 0"}},
+      {"a pad's A closes it and is no Enter for the game; the next A is",
+       [](pc::InputSink& s) {
+         for (int k = 0; k < 2; ++k) {
+           if (k == 0) s.key_pressed(pc::Key::f1, 0);
+           s.buttons_changed(pc::left_button);
+           s.key_from_pad(pc::Key::enter);
+           s.buttons_changed(0);
+         }
+       },
+       false, {"buttons 1", "pad " + std::to_string(static_cast<int>(pc::Key::enter)), "buttons 0"}},
   };
   for (const Case& c : cases) {
     GameInput game;

@@ -26,13 +26,16 @@ bool shows(const pc::Frame& frame, const std::string& utf8) {
   return false;
 }
 
-// As many keys as the window host has: the help still fits the screen with its end.
+// As many keys as the window host has, and its pad: the help still fits the screen with its
+// end.
 constexpr HostKey keys[] = {
     {"F1", "nápověda"_k, "help"},
     {"F2", "poslední texty hry"_k, "the game's last texts"},
+    {"F9", "vysoký kontrast barev"_k, "high-contrast colours"},
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3"},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)"},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window"},
+    hosts::pad_buttons_key,
 };
 
 pc::Frame game_screen() {
@@ -75,7 +78,9 @@ TEST(HelpScreen, EveryKeyOfTheHostAndTheSavesDirectoryShowWhole) {
   EXPECT_TRUE(shows(help, "Enter       levé tlačítko (i Mezera)      left button (Space too) "));
   EXPECT_TRUE(shows(help, "Backspace   pravé tlačítko (i Delete)     right button (Delete too) "));
   EXPECT_TRUE(shows(help, "Tab         další věc (Shift+Tab: zpět)   next thing (Shift+Tab: back) "));
+  EXPECT_TRUE(shows(help, "Pad: A click, B right-click, BACK help, START menu, LB previous, RB next"));
   EXPECT_TRUE(shows(help, " /home/hráč/.local/share/vrbol "));
+  EXPECT_TRUE(shows(help, "Jiné klávesy a tlačítka: [keys] ve vrbol.conf"));
   EXPECT_TRUE(shows(help, "Šipky: po řádcích, jiná klávesa, klik: zpět · Arrows: lines, else back"));
 }
 

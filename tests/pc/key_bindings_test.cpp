@@ -22,6 +22,9 @@ TEST(KeyBindings, NamesAndKeysRoundTrip) {
       {"Shift+Ctrl+Alt+DEL", KeyChord::of(pc::Key::del, pc::shift | pc::ctrl | pc::alt)},
       {"Ctrl+P", KeyChord::of(U'p', pc::ctrl)},
       {"Ž", KeyChord::of(U'Ž')},
+      {"PAD_A", KeyChord::of(pc::PadButton::a)},
+      {"PAD_LB", KeyChord::of(pc::PadButton::left_shoulder)},
+      {"PAD_RS", KeyChord::of(pc::PadButton::right_stick)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pc::chord_named(c.name), c.key) << c.name;
@@ -32,7 +35,7 @@ TEST(KeyBindings, NamesAndKeysRoundTrip) {
       for (const KeyChord& k : (*table)[i].keys) EXPECT_EQ(pc::chord_named(pc::chord_name(k)), k) << pc::chord_name(k);
   // A letter is named in capitals and read in either case.
   EXPECT_EQ(pc::chord_name(KeyChord::of(U'i')), "I");
-  for (const char* bad : {"", "F13", "Shift+", "Ctrl+FOO", "ab", "Repeat+ENTER"})
+  for (const char* bad : {"", "F13", "Shift+", "Ctrl+FOO", "ab", "Repeat+ENTER", "PAD_Z", "Shift+PAD_A", "pad_a"})
     EXPECT_FALSE(pc::chord_named(bad)) << bad;
   EXPECT_EQ(pc::chord_named("Repeat+ENTER", true), KeyChord::of(pc::Key::enter, pc::auto_repeat));
 }
@@ -64,8 +67,8 @@ TEST(KeyBindings, ABindingReplacesTheKeysAndTakesThemFromOthers) {
   const auto click = static_cast<std::size_t>(pc::PointerAction::click);
   EXPECT_EQ(keys.action_of(KeyChord::of(pc::Key::tab)), click);
   EXPECT_EQ(keys.action_of(KeyChord::of(pc::Key::enter)), std::nullopt);
-  EXPECT_EQ(keys.keys_text(click), "TAB, F5");
-  EXPECT_EQ(keys.changes_text(), "click TAB, F5; next -");
+  EXPECT_EQ(keys.keys_text(click), "TAB, F5, PAD_A");  // keys only: its pad button stays
+  EXPECT_EQ(keys.changes_text(), "click TAB, F5, PAD_A; next PAD_RB");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "memory_storage.h"
 #include "pc/host.h"
+#include "pc/key_bindings.h"
 #include "pc/machine.h"
 
 namespace {
@@ -97,6 +98,35 @@ TEST(MachineWait, ClicksMadeWhileTheGameWaitsForAKeyArePast) {
     EXPECT_EQ(rig.machine.read_key(), 13) << c.what;
     for (std::uint16_t expected : c.readings) EXPECT_EQ(rig.read_buttons(), expected) << c.what;
   }
+}
+
+// A pad has no keys: its A is Enter where the game reads keys alone (the save's name), and
+// nothing but the click where the game reads the mouse.
+TEST(MachineWait, APadsButtonIsAKeyOnlyWhereTheGameReadsKeysAlone) {
+  const auto pad_a = [](pc::InputSink& s) {
+    s.buttons_changed(pc::left_button);
+    EXPECT_TRUE(s.key_from_pad(pc::Key::enter));
+    s.buttons_changed(0);
+  };
+  const auto pad_b = [](pc::InputSink& s) {
+    s.buttons_changed(pc::right_button);
+    EXPECT_TRUE(s.key_from_pad(pc::Key::escape));
+    s.buttons_changed(0);
+  };
+  Rig name({[](pc::InputSink& s) { s.character_typed(U'x', 0); }, pad_b,
+            [](pc::InputSink& s) { s.character_typed(U'o', 0); }, pad_a});
+  EXPECT_EQ(std::string(name.machine.read_line().view()), "o");  // B cleared the x, A ended it
+  EXPECT_EQ(name.read_buttons(), 0);  // and neither is a click left for the game afterwards
+  EXPECT_EQ(name.read_buttons(), 0);
+
+  Rig mouse({[](pc::InputSink& s) {
+    s.buttons_changed(pc::left_button);
+    EXPECT_FALSE(s.key_from_pad(pc::Key::enter));
+    s.buttons_changed(0);
+  }});
+  while (mouse.read_buttons() == 0) {}
+  while (mouse.read_buttons() != 0) {}
+  EXPECT_FALSE(mouse.machine.key_pressed());  // the click alone, no Enter behind it
 }
 
 TEST(MachineWait, ClicksBetweenReadingsOfAPollingLoopAreAllDelivered) {
@@ -251,7 +281,11 @@ TEST(KeyboardPointer, KeysPointWhileTheGameReadsOnlyTheMouse) {
       {"delete clicks right", [](pc::InputSink& s) { s.key_pressed(Key::del, 0); }, {{40, 12, 2}, {40, 12, 0}}},
       {"a move, then a click there", [](pc::InputSink& s) { s.key_pressed(Key::left, 0); s.key_pressed(Key::enter, 0); },
        {{39, 12, 0}, {39, 12, 1}, {39, 12, 0}}},
+      {"home, bound to the menu, goes to Load", [](pc::InputSink& s) { s.key_pressed(Key::home, 0); }, {{1, 24, 0}}},
   };
+  const pc::KeyTable defaults = pc::pointer_keys();
+  const pc::KeyChord home[] = {pc::KeyChord::of(Key::home)};
+  ASSERT_TRUE(pc::pointer_keys().bind("menu", home));
   for (const Case& c : cases) {
     Rig rig({[](pc::InputSink& s) { s.pointer_at_cell(40, 12); }, c.keys});
     std::vector<SeenReading> seen = mouse_loop(rig, 40);
@@ -266,6 +300,7 @@ TEST(KeyboardPointer, KeysPointWhileTheGameReadsOnlyTheMouse) {
     }
     EXPECT_FALSE(rig.machine.key_pressed()) << c.what << ": nothing typed";
   }
+  pc::pointer_keys() = defaults;
 }
 
 TEST(KeyboardPointer, KeysReachTheGameWhereItLooksAtTheKeyboard) {

@@ -11,8 +11,9 @@ inventory it presses Dál until the game says the wanted item, then takes it wit
 Two ways to play, the same player in both:
 
     blind_walkthrough.py replay VRBOL PICTURES EXPECTED_SAVE
-        the replay host: each key is tried by running the game again from the start with
-        the keys so far (the run is deterministic); the game must save EXPECTED_SAVE.
+        the replay host: the game runs from the start with the keys so far and a few tried
+        after them (the run is deterministic), a note in the script marking where each key's
+        lines begin; the keys chosen, replayed from the start, must save EXPECTED_SAVE.
     blind_walkthrough.py live TRANSCRIPT
         a running game: each key goes out on stdout, one a line (a replay key name, or
         text:WORDS), and the player reads the game's --transcript file once a line on
@@ -146,23 +147,41 @@ class Walk:
         pass
 
 
-def replay_game(vrbol, pictures, out_dir, files=()):
-    """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt.
-    Runs the game anew on every key, from the start, with every key so far, in a directory
-    of the pictures and `files` (saves to start from)."""
-    keys = []
-    heard = [0]
+# Keys tried in one run of the game past the one pressed: a player presses the same key a
+# while (Tab until the name comes, Enter while the game waits for a click), so a run tries
+# the key that most often follows, and the player's next keys come from it for as long as
+# they are the keys tried.
+AHEAD = 8
+NOTE = "-- key %d --"  # a note before each key marks in the transcript where its lines begin
 
-    def script():
-        lines = ["# Chosen by blind_walkthrough.py from what the game said, key by key."]
-        for key in keys:
+
+def follows(key):
+    """The key most often pressed after `key`: typed text is confirmed with Enter, and after
+    any other key but Enter comes a search, with Tab."""
+    return "ENTER" if key == "ENTER" or key.startswith("text:") else "TAB"
+
+
+def replay_game(vrbol, pictures, out_dir, files=()):
+    """press(key) -> lines said since, and finish() writing the keys to OUT_DIR/script.txt and
+    replaying them from the start into OUT_DIR (the saves), in a directory of the pictures and
+    `files` (saves to start from). The run is deterministic and a key changes nothing said
+    before it, so the game runs from the start with the keys so far, the new key and some
+    tried after it, each key after a note in the script: the lines from one note to the next
+    are what that key made the game say before the next key came."""
+    keys = []
+    ahead = []  # (key, lines) for the keys tried past those pressed, from the latest run
+
+    def script(tried, noted):
+        lines = ["wait 300", "# Chosen by blind_walkthrough.py from what the game said, key by key."]
+        for number, key in enumerate(tried):
+            if noted:
+                lines.append("note " + NOTE % number)
             lines.append('type "%s"' % key[5:] if key.startswith("text:") else "key " + key)
             lines.append("wait 200")  # the game has done with a key before the next comes
-        return "\n".join(["wait 300"] + lines) + "\n"
+        return "\n".join(lines) + "\n"
 
-    def press(key):
-        if key is not None:
-            keys.append(key)
+    def run(text, saves_to=None):
+        """The transcript of one run of `text` from the start; its saves are copied to `saves_to`."""
         with tempfile.TemporaryDirectory() as work:
             for name in os.listdir(pictures):
                 shutil.copy(os.path.join(pictures, name), work)
@@ -170,21 +189,45 @@ def replay_game(vrbol, pictures, out_dir, files=()):
                 shutil.copy(source, work)
             path = os.path.join(work, "script.txt")
             with open(path, "w", encoding="utf-8") as f:
-                f.write(script())
+                f.write(text)
             transcript = os.path.join(work, "transcript.txt")
             subprocess.run([vrbol, "--replay", path, "--dir", work, "--transcript", transcript], check=True)
-            with open(transcript, encoding="utf-8") as f:
-                lines = f.read().splitlines()
             for name in os.listdir(work):
-                if name.endswith(".sav"):
-                    shutil.copy(os.path.join(work, name), out_dir)
-        new = lines[heard[0]:]
-        heard[0] = len(lines)
-        return new
+                if saves_to and name.endswith(".sav"):
+                    shutil.copy(os.path.join(work, name), saves_to)
+            with open(transcript, encoding="utf-8") as f:
+                return f.read().splitlines()
+
+    def try_keys(tried):
+        """Runs the keys so far and `tried`; what the game said before them, and keeps what
+        each tried key made it say. The last one's lines run on to the end of the script, not
+        to a next key, so they are not kept; where the game ended before, no later key was
+        noted, and the lines of the last noted one are all it said."""
+        said = [[]]
+        for line in run(script(keys + tried, noted=True)):
+            if line == NOTE % (len(said) - 1):
+                said.append([])
+            else:
+                said[-1].append(line)
+        heard = said[len(keys) + 1:]
+        if len(heard) == len(tried):
+            heard.pop()
+        ahead[:] = zip(tried, heard)
+        return said[len(keys)] if len(said) > len(keys) else []
+
+    def press(key):
+        if key is None:
+            return try_keys(["ENTER"] * AHEAD)  # the intro waits for clicks
+        if not ahead or ahead[0][0] != key:
+            try_keys([key] + [follows(key)] * AHEAD)
+        keys.append(key)
+        return ahead.pop(0)[1] if ahead else []  # a game that has ended says nothing
 
     def finish():
+        text = script(keys, noted=False)
         with open(os.path.join(out_dir, "script.txt"), "w", encoding="utf-8") as f:
-            f.write(script())
+            f.write(text)
+        run(text, out_dir)
 
     return press, finish
 

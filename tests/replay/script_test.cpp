@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "replay/script.h"
+#include "replay/writer.h"
 
 namespace {
 
@@ -42,6 +43,20 @@ TEST(ReplayScript, TypedTextIsOneCharacterACommand) {
   }
 }
 
+// A note takes the time of the command after it, as that command's step and waits make it,
+// so that it goes into the transcript before anything that command brings about.
+TEST(ReplayScript, ANoteTakesTheTimeOfTheCommandAfterIt) {
+  const auto s = parse("key a\nnote  před b\t\nstep 10\nkey b\nnote před čekáním\nwait 100\nkey c\nnote konec\n");
+  ASSERT_EQ(s.commands.size(), 7u);
+  const std::int64_t at[] = {50'000, 60'000, 60'000, 70'000, 70'000, 170'000, 180'000};
+  for (std::size_t k = 0; k < s.commands.size(); ++k) EXPECT_EQ(s.commands[k].at_us, at[k]) << k;
+  EXPECT_EQ(s.commands[1].kind, ScriptCommand::Kind::note);
+  EXPECT_EQ(s.commands[1].note, "před b");
+  EXPECT_EQ(s.commands[2].character, U'b');
+  EXPECT_EQ(replay::command_line(s.commands[3]), "note před čekáním");
+  EXPECT_EQ(s.end_us, 1'180'000);
+}
+
 TEST(ReplayScript, AMalformedLineNamesItsLine) {
   const std::pair<const char*, int> cases[] = {
       {"move 80 0\n", 1},    {"move 1\n", 1},         {"\n\nclick 1 2 up\n", 3},
@@ -52,6 +67,7 @@ TEST(ReplayScript, AMalformedLineNamesItsLine) {
       {"key Shift+\n", 1},  {"key Ctrl+NOSUCH\n", 1}, {"press 8\n", 1},
       {"time 24:00:00\n", 1}, {"time 8:00:00\n", 1}, {"time 08:00:00.\n", 1},
       {"key a\ntime 08:00:00\n", 2}, {"mouse maybe\n", 1}, {"key a\nmouse none\n", 2},
+      {"note\n", 1},       {"key a\nnote   \n", 2}, {"note cena 5 €\n", 1},
   };
   for (const auto& [text, line] : cases) {
     try {

@@ -36,6 +36,11 @@ struct Machine final : pc::InputSink {
     got.push_back("char " + std::to_string(c) + '/' + std::to_string(m));
   }
   pc::Frame current_frame() const override { return {}; }
+  bool reads_keys_alone = false;
+  bool key_from_pad(pc::Key) override {
+    got.push_back(reads_keys_alone ? "pad key taken" : "pad key not taken");
+    return reads_keys_alone;
+  }
 };
 
 // The script's commands, without the head and the comments.
@@ -86,6 +91,25 @@ TEST_F(Recorder, APressOffTheScreenIsLeftOutUntilLetGo) {
   EXPECT_EQ(commands(out.str()),
             (std::vector<std::string>{"wait 0.01", "move 0 6", "move 10 10", "press right", "release"}));
   EXPECT_EQ(machine.got, (std::vector<std::string>{"move 0,48", "move 80,80", "buttons 2", "buttons 0"}));
+}
+
+// A pad's A is Enter only where the game reads keys alone, which only the game knows: the
+// script has the key where the game took it, and only the click where it did not.
+TEST_F(Recorder, APadsKeyIsWrittenDownOnlyWhereTheGameTookIt) {
+  const auto pad_a = [](pc::InputSink& s) {
+    s.buttons_changed(pc::left_button);
+    s.key_from_pad(pc::Key::enter);
+    s.buttons_changed(0);
+  };
+  inner.next = pad_a;
+  recorder.poll(machine);
+  machine.reads_keys_alone = true;
+  inner.next = pad_a;
+  recorder.poll(machine);
+  EXPECT_EQ(commands(out.str()), (std::vector<std::string>{"wait 0.01", "press left", "release", "wait 0.01",
+                                                           "press left", "key ENTER", "release"}));
+  EXPECT_EQ(machine.got, (std::vector<std::string>{"buttons 1", "pad key not taken", "buttons 0", "buttons 1",
+                                                   "pad key taken", "buttons 0"}));
 }
 
 TEST_F(Recorder, TheMarkKeyMarksAndNeverReachesTheGame) {

@@ -12,8 +12,12 @@ namespace testing_support {
 
 class VirtualPad {
  public:
-  VirtualPad() {
+  // SDL calls `look` (with `data`) each time it reads the pad, just before it takes the
+  // pad's state: what `look` sets there is what that reading sees.
+  explicit VirtualPad(void (*look)(void*) = nullptr, void* data = nullptr) {
     SDL_VirtualJoystickDesc desc{};
+    desc.Update = look;
+    desc.userdata = data;
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;

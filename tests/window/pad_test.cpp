@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hosts/window/window_host.h"
+#include "pc/key_bindings.h"
 #include "virtual_pad.h"
 #include "x_session.h"
 
@@ -143,6 +144,24 @@ TEST_F(WindowPad, EachButtonReachesTheGameAsThePointersAction) {
     else poll_for(100ms);
     EXPECT_EQ(game_.calls.size(), c.released.empty() ? 1u : 2u) << ::testing::PrintToString(game_.calls);
   }
+}
+
+// A button the player's [keys] gave the click clicks, and the one it had before is free.
+TEST_F(WindowPad, AReboundButtonClicks) {
+  const pc::KeyTable defaults = pc::pointer_keys();
+  const pc::KeyChord x[] = {pc::KeyChord::of(pc::PadButton::x)};
+  ASSERT_TRUE(pc::pointer_keys().bind("click", x));
+  testing_support::VirtualPad pad;
+  pad.button(SDL_CONTROLLER_BUTTON_A, true);
+  poll_for(100ms);
+  pad.button(SDL_CONTROLLER_BUTTON_A, false);
+  poll_for(100ms);
+  EXPECT_TRUE(game_.calls.empty()) << ::testing::PrintToString(game_.calls);
+  pad.button(SDL_CONTROLLER_BUTTON_X, true);
+  EXPECT_TRUE(poll_until([&] { return game_.buttons == pc::left_button; }));
+  pad.button(SDL_CONTROLLER_BUTTON_X, false);
+  EXPECT_TRUE(poll_until([&] { return game_.buttons == 0; }));
+  pc::pointer_keys() = defaults;
 }
 
 TEST_F(WindowPad, TheStickMovesThePointerWhileItLeansAndBackOpensTheHelp) {

@@ -94,8 +94,10 @@ class WindowGame : public ::testing::Test {
   // `options`: the window's own, after --window.
   Window start_game(const std::vector<std::string>& audio = {"SDL_AUDIODRIVER=dummy"},
                     const std::vector<std::string>& options = {}) {
+    // The settings file is the test's own (settings_file()), never the player's.
     std::vector<std::string> env = {"DISPLAY=" + x_.display_name(), "LSAN_OPTIONS=suppressions=" VRBOL_LEAK_SUPPRESSIONS,
-                                    "HOME=" + (dir_ / "home").string()};
+                                    "HOME=" + (dir_ / "home").string(),
+                                    "XDG_CONFIG_HOME=" + settings_file().parent_path().parent_path().string()};
     env.insert(env.end(), audio.begin(), audio.end());
     // In Czech whatever the locale (or, under wine, the display language) would choose.
     std::vector<std::string> argv = {VRBOL_BINARY, "--window", "--lang", "cs", "--dir", dir_.string()};
@@ -111,6 +113,8 @@ class WindowGame : public ::testing::Test {
     const std::string id = std::to_string(window);
     x_.run("xdotool windowfocus " + id + " key F11 windowsize " + id + " 720 400");
   }
+
+  std::filesystem::path settings_file() const { return dir_ / "config" / "vrbol" / "vrbol.conf"; }
 
   std::string output() const {
     std::ifstream in(dir_ / "output");
@@ -225,6 +229,35 @@ TEST_F(WindowGame, AHeldEnterClicksOnce) {
   int said = 0;
   for (std::string line; std::getline(in, line);) said += line.rfind("Pokec:", 0) == 0;
   EXPECT_EQ(said, 1);
+}
+
+// The settings file gives the click to F5: F5 clicks and Enter no longer does; a bad binding
+// beside it is reported and leaves the rest in force.
+TEST_F(WindowGame, AClickReboundInTheSettingsFileClicksAndTheOldKeyNoLonger) {
+  std::filesystem::create_directories(settings_file().parent_path());
+  std::ofstream(settings_file()) << "[keys]\nclick = F5\nnext = PAD_Q\n";
+  const auto transcript = dir_ / "transcript.txt";
+  const Window window = start_in_street({"--transcript", transcript.string()});
+  ASSERT_NE(window, 0u);
+  const auto said = [&] {
+    std::ifstream in(transcript);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) lines += line.rfind("Pokec:", 0) == 0;
+    return lines;
+  };
+  move_to_cell(window, 20, 13);
+  x_.grab_until(window, [](const Image& i) { return row_text(i, 24).find("Windousy") != std::string::npos; }, patience);
+  x_.run("xdotool key Return");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(said(), 0) << "Enter still clicks";
+  x_.run("xdotool key F5");
+  const auto end = std::chrono::steady_clock::now() + patience;
+  while (said() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(said(), 1) << output();
+  const std::string problem =
+      "vrbol: " + settings_file().string() + ":3: unknown pad button 'PAD_Q' for next (ignored)\n";
+  EXPECT_NE(output().find(problem), std::string::npos) << output();
+  EXPECT_EQ(output().find("click"), std::string::npos) << output();
 }
 
 // The X server's screen is 1280x1024: twice the picture (1440x1080) does not fit, so the

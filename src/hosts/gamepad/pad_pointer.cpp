@@ -2,16 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "hosts/registry/host_keys.h"
 #include "pc/frame.h"
 
 namespace hosts::gamepad {
 
 namespace {
 
-// Where the menu bar's first item (Load) stands: the bottom row's first cells.
-constexpr int menu_bar_row = pc::screen_rows - 1;
-constexpr int menu_bar_first_column = 1;
+// Presses the key in force for an action the pad button is bound to, which does what it does
+// from the keyboard: the help's gate takes a host's key, the keyboard pointer its own. An
+// action left with no key but pad buttons has nothing to press.
+void press_key_of(const pc::KeyTable& table, std::size_t action, pc::InputSink& game) {
+  const std::optional<pc::KeyChord> key = table.first_key(action);
+  if (!key) return;
+  if (key->named)
+    game.key_pressed(key->key, key->modifiers);
+  else
+    game.character_typed(key->character, key->modifiers);
+}
 
 }  // namespace
 
@@ -44,23 +54,54 @@ void PadPointer::update(const PadState& now, double elapsed_ms, pc::InputSink& g
 }
 
 void PadPointer::press(PadButton b, pc::InputSink& game) {
-  switch (b) {
-    case PadButton::a: game.buttons_changed(buttons_ |= pc::left_button); break;
-    case PadButton::b: game.buttons_changed(buttons_ |= pc::right_button); break;
-    case PadButton::right_shoulder: game.key_pressed(pc::Key::tab, 0); break;
-    case PadButton::left_shoulder: game.key_pressed(pc::Key::tab, pc::shift); break;
-    case PadButton::start: game.pointer_at_cell(menu_bar_first_column, menu_bar_row); break;
-    case PadButton::back: game.key_pressed(pc::Key::f1, 0); break;
-    case PadButton::dpad_up: step_cell(0, -1, game); break;
-    case PadButton::dpad_down: step_cell(0, 1, game); break;
-    case PadButton::dpad_left: step_cell(-1, 0, game); break;
-    case PadButton::dpad_right: step_cell(1, 0, game); break;
+  const pc::KeyChord button = pc::KeyChord::of(b);
+  if (const auto action = host_keys().action_of(button))
+    press_key_of(host_keys(), *action, game);
+  else if (const auto pointer = pc::pointer_keys().action_of(button))
+    press_pointer_action(b, static_cast<pc::PointerAction>(*pointer), game);
+}
+
+// The pointer's moves and the menu go straight to the pointer, and a click holds its mouse
+// button for as long as the pad's is held (a drag, as with a mouse); the rest press the key.
+// Where the game reads keys alone, the click and the menu are Enter and the right click Esc:
+// a pad player can end the save's name, and go on from a message that waits for a key.
+void PadPointer::press_pointer_action(PadButton b, pc::PointerAction action, pc::InputSink& game) {
+  using A = pc::PointerAction;
+  switch (action) {
+    case A::click:
+      if (hold(b, pc::left_button, game)) game.key_from_pad(pc::Key::enter);
+      break;
+    case A::right_click:
+      if (hold(b, pc::right_button, game)) game.key_from_pad(pc::Key::escape);
+      break;
+    case A::left: step_cell(-1, 0, game); break;
+    case A::right: step_cell(1, 0, game); break;
+    case A::up: step_cell(0, -1, game); break;
+    case A::down: step_cell(0, 1, game); break;
+    case A::far_left: step_cell(-pc::far_step_cells, 0, game); break;
+    case A::far_right: step_cell(pc::far_step_cells, 0, game); break;
+    case A::far_up: step_cell(0, -pc::far_step_cells, game); break;
+    case A::far_down: step_cell(0, pc::far_step_cells, game); break;
+    case A::menu:
+      game.pointer_at_cell(pc::menu_bar_first_column, pc::menu_bar_row);
+      game.key_from_pad(pc::Key::enter);
+      break;
+    default: press_key_of(pc::pointer_keys(), static_cast<std::size_t>(action), game); break;
   }
 }
 
+bool PadPointer::hold(PadButton b, std::uint16_t mouse_button, pc::InputSink& game) {
+  holds_[static_cast<std::size_t>(b)] = mouse_button;
+  if (buttons_ & mouse_button) return false;  // another pad button holds it already
+  game.buttons_changed(buttons_ |= mouse_button);
+  return true;
+}
+
+// A mouse button goes up when the last pad button that holds it does.
 void PadPointer::release(PadButton b, pc::InputSink& game) {
-  if (b == PadButton::a) game.buttons_changed(buttons_ &= ~pc::left_button);
-  if (b == PadButton::b) game.buttons_changed(buttons_ &= ~pc::right_button);
+  const std::uint16_t held = std::exchange(holds_[static_cast<std::size_t>(b)], 0);
+  if (held == 0 || std::find(holds_.begin(), holds_.end(), held) != holds_.end()) return;
+  game.buttons_changed(buttons_ &= ~held);
 }
 
 void PadPointer::step_cell(int columns, int rows, pc::InputSink& game) {

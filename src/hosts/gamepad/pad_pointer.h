@@ -1,22 +1,25 @@
 // A gamepad turned into the keyboard pointer's few actions, which are all the game needs
-// of a mouse: the left stick moves the pointer smoothly (faster the further it leans), the
-// d-pad one cell, A is the left button and B the right one, the shoulder buttons go to the
-// next and the previous target (Tab and Shift+Tab), Start puts the pointer on the menu
-// bar's first item and Back asks for the help (F1). A host reads its pads as it likes and
-// hands their state over; this decides what the game gets.
+// of a mouse: the left stick moves the pointer smoothly (faster the further it leans). The
+// buttons do the actions they are bound to in the keyboard pointer's table and the hosts'
+// (pointer_keys(), host_keys()), by default: the d-pad moves the pointer one cell, A is the
+// left button and B the right one, the shoulder buttons go to the next and the previous
+// target, Start puts the pointer on the menu bar's first item and Back asks for the help.
+// Where the game reads keys alone, a button that clicks or goes to the menu is Enter and one
+// that right-clicks is Esc. A host reads its pads as it likes and hands their state over; this decides what the game
+// gets.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 
 #include "pc/input.h"
+#include "pc/key_bindings.h"
 
 namespace hosts::gamepad {
 
-enum class PadButton : std::uint8_t {
-  a, b, back, start, left_shoulder, right_shoulder, dpad_up, dpad_down, dpad_left, dpad_right,
-};
-constexpr int pad_buttons = 10;
+using pc::PadButton;
+using pc::pad_buttons;
 
 struct PadState {
   std::bitset<pad_buttons> pressed;
@@ -45,11 +48,15 @@ class PadPointer {
 
  private:
   void press(PadButton b, pc::InputSink& game);
+  void press_pointer_action(PadButton b, pc::PointerAction action, pc::InputSink& game);
+  // False when another pad button holds that mouse button already.
+  bool hold(PadButton b, std::uint16_t mouse_button, pc::InputSink& game);
   void release(PadButton b, pc::InputSink& game);
   void step_cell(int columns, int rows, pc::InputSink& game);
 
   PadState before_;
   std::uint16_t buttons_ = 0;  // the driver's word, as the pad holds it
+  std::array<std::uint16_t, pad_buttons> holds_{};  // the mouse button each pad button holds
   bool moving_ = false;
   double x_ = 0, y_ = 0;  // where the stick has taken the pointer, in the driver's pixels
 };

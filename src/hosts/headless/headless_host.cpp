@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "replay/virtual_clock.h"
+#include "text/codepage.h"
 
 namespace hosts {
 
@@ -82,6 +83,9 @@ void HeadlessHost::run_due(pc::InputSink& sink) {
         break;
       case ScriptCommand::Kind::screen:
         if (screen_writer_) screen_writer_(sink.current_frame(), c.file);
+        break;
+      case ScriptCommand::Kind::note:
+        sink.read_aloud(pc::TextKind::window, text::utf8_to_kamenicky(c.note));
         break;
     }
   }

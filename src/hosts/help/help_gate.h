@@ -58,6 +58,8 @@ class HelpGate final : public pc::InputSink {
   void key_pressed(pc::Key key, unsigned modifiers) override;
   void character_typed(char32_t c, unsigned modifiers) override;
   pc::Frame current_frame() const override { return game_->current_frame(); }
+  // The pad's button that closed an overlay is no key for the game either.
+  bool key_from_pad(pc::Key key) override { return !is_open() && withheld_ == 0 && game_->key_from_pad(key); }
   std::vector<text::PString> last_texts() const override { return game_->last_texts(); }
 
  private:

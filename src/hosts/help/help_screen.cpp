@@ -98,20 +98,28 @@ std::vector<Line> lines(std::span<const HostKey> keys, const std::filesystem::pa
     out.push_back({padded(std::string(key), key_width) +
                    (english ? "" : padded(std::string(k.czech), czech_width)) + std::string(k.english)});
   };
-  for (const HostKey& k : keys) key_line(key_in_force(k), k);
+  for (const HostKey& k : keys)
+    if (k.action == pad_buttons_action)
+      out.push_back({"Pad: " + pad_buttons_text()});
+    else
+      key_line(key_in_force(k), k);
   for (const PointerKey& k : pointer_keys) key_line(english ? k.english_key : k.czech_key, k.meaning);
   key_line(direct_keys.key, english ? direct_keys_in_english : direct_keys);
-  // No blank line before the next heading: with the window's six keys the help just fits.
+  // No blank line before the next heading: with the window's six keys and its pad the help
+  // just fits.
   out.push_back(
       {std::string(english ? "Saved games are in"_k : "Uložené hry jsou v · Saved games are in"_k), heading});
   out.push_back({shortened_path(saves)});
   out.push_back({english ? std::string("Language: English (vrbol --lang cs, or language = cs in vrbol.conf)"_k)
                          : std::string("Jazyk · Language: čeština (vrbol --lang en: English)"_k),
                  heading});
-  // The pointer's keys the player chose in place of those above, where the blank line was.
+  // The pointer's keys the player chose in place of those above, or where to choose them.
   const std::string chosen = pc::pointer_keys().changes_text();
-  out.push_back({chosen.empty() ? std::string()
-                                : std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
+  if (chosen.empty())
+    out.push_back({std::string(english ? "Other keys and pad buttons: the [keys] section of vrbol.conf"_k
+                                       : "Jiné klávesy a tlačítka: [keys] ve vrbol.conf · Other keys: [keys]"_k)});
+  else
+    out.push_back({std::string(english ? "Your keys: "_k : "Tvoje klávesy · Your keys: "_k) + chosen});
   add_footer(out);
   return out;
 }

@@ -49,6 +49,9 @@ struct HostKey {
   std::string_view english;  // the same in English (plain ASCII, so in the code page too)
   int action = -1;           // its place in host_keys()'s table, where the player may bind it
 };
+// A host that reads gamepads lists this among its keys: the help lists the pad's buttons.
+constexpr int pad_buttons_action = -2;
+constexpr HostKey pad_buttons_key{"", "", "", pad_buttons_action};
 
 struct HostEntry {
   std::string_view flag;        // "--window"; empty for the host that plays without a flag

@@ -148,6 +148,10 @@ gamepad::PadState Gamepads::read() const {
       {PadButton::dpad_down, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
       {PadButton::dpad_left, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
       {PadButton::dpad_right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+      {PadButton::x, SDL_CONTROLLER_BUTTON_X},
+      {PadButton::y, SDL_CONTROLLER_BUTTON_Y},
+      {PadButton::left_stick, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+      {PadButton::right_stick, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
   };
   gamepad::PadState state;
   for (SDL_GameController* pad : pads_) {

@@ -14,6 +14,7 @@ constexpr HostKey window_host_keys[] = {
     {"F11", "čtvercové pixely nebo 4:3"_k, "square pixels or 4:3", int(HostAction::aspect)},
     {"F12", "snímek obrazovky (PNG)"_k, "screenshot (PNG)", int(HostAction::screenshot)},
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window", int(HostAction::fullscreen)},
+    pad_buttons_key,
 };
 
 }  // namespace

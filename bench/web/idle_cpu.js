@@ -7,7 +7,9 @@
 // browser has settled (SETTLE seconds later). In the first, a fresh browser is still busy
 // with itself: its new profile's housekeeping and, some 25 s after loading, V8's memory
 // reducer collecting what the page's start left behind. The same spans of an empty page
-// (a blank canvas) give what the browser costs whatever it shows.
+// (a blank canvas) give what the browser costs whatever it shows; those of the game with the
+// pads turned on (?gamepad), with no pad and with one connected and untouched (the browser's
+// pads faked, as the page's test does), what listening for a pad and reading one cost.
 //   NODE_PATH=tests/web/node_modules node bench/web/idle_cpu.js build-web/site [SECONDS [SETTLE]]
 const fs = require('fs');
 const http = require('http');
@@ -69,11 +71,13 @@ const cost = async (pid) => {
 };
 
 // The page's cost right after `ready` and once settled; the empty page's, spans alike.
-const measure = async (url, ready) => {
+// `before` runs before the page loads.
+const measure = async (url, ready, before = async () => {}) => {
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                            headless: true, args: ['--no-sandbox', '--disable-gpu'] });
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 820 });
+  await before(page);
   const started = Date.now();
   await page.goto(url);
   const first = await ready(page);
@@ -86,21 +90,44 @@ const measure = async (url, ready) => {
   return { first, early, settled };
 };
 
+// One pad, at rest, that the browser reveals when the page asks for it (padConnect()).
+const fakePad = () => {
+  const pad = { index: 0, id: 'Resting pad', connected: true, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  let slots = [null, null, null, null];
+  Object.defineProperty(Navigator.prototype, 'getGamepads', { configurable: true, value: () => slots.slice() });
+  window.padConnect = () => {
+    slots = [pad, null, null, null];
+    const event = new Event('gamepadconnected');
+    Object.defineProperty(event, 'gamepad', { value: pad });
+    window.dispatchEvent(event);
+  };
+};
+
 (async () => {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const root = `http://127.0.0.1:${server.address().port}/`;
-  const game = await measure(root, async (page) => {
+  const inTheStreet = async (page) => {
     await page.waitForFunction(() => window.vrbolFirstPicture !== undefined);
     const first = await page.evaluate(() => window.vrbolFirstPicture);
     const box = await (await page.$('#game')).boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right', delay: 40 });
     await page.waitForFunction(() => (window.vrbol.screenText || '').split('\n')[24].includes('Load'));
     return first;
-  });
+  };
+  const game = await measure(root, inTheStreet);
+  const listening = await measure(root + '?gamepad', inTheStreet, (page) => page.evaluateOnNewDocument(fakePad));
+  const withPad = await measure(root + '?gamepad', async (page) => {
+    const first = await inTheStreet(page);
+    await page.evaluate(() => window.padConnect());
+    return first;
+  }, (page) => page.evaluateOnNewDocument(fakePad));
   const empty = await measure(root + 'empty.html', async () => 0);
   console.log(`first picture: ${Math.round(game.first)} ms after the page started loading`);
   console.log(`idle in the street, the first ${seconds} s: ${game.early}`);
   console.log(`idle in the street, ${seconds} s from ${settle} s after loading: ${game.settled}`);
+  console.log(`idle in the street, pads on, no pad, the same spans: ${listening.early}; ${listening.settled}`);
+  console.log(`idle in the street, pads on, one connected, the same spans: ${withPad.early}; ${withPad.settled}`);
   console.log(`an empty page, the same spans: ${empty.early}; ${empty.settled}`);
   server.close();
 })();

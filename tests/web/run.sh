@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build's tests: every replay case under node on the page's own vrbol.js, then the
 # page in headless Chromium: with a mouse and a keyboard (browser_test.js), as a phone
-# plays it (phone_test.js), and the whole game by touch (touch_walkthrough.js).
+# plays it (phone_test.js), with gamepads (gamepad_test.js), and the whole game by touch
+# (touch_walkthrough.js).
 #   tests/web/run.sh NATIVE-BUILD WEB-BUILD
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,5 +47,6 @@ CHROMIUM=$chromium node "$here/touch_walkthrough.js" "$web/site" & walkthrough=$
 CHROMIUM=$chromium node "$here/browser_test.js" "$web/site" "$native" || failed=1
 CHROMIUM=$chromium node "$here/phone_test.js" "$web/site" || failed=1
 CHROMIUM=$chromium node "$here/by_ear_test.js" "$web/site" || failed=1
+CHROMIUM=$chromium node "$here/gamepad_test.js" "$web/site" || failed=1
 wait $walkthrough || failed=1
 exit $failed

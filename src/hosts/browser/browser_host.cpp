@@ -31,6 +31,7 @@ constexpr HostKey browser_host_keys[] = {
     help::contrast_key,
     {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)", int(HostAction::screenshot)},
     {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
+    pad_buttons_key,
 };
 
 // A wait with nothing on the screen that blinks sleeps until the player does something,
@@ -104,8 +105,8 @@ class BrowserHost final : public pc::Host {
   }
 
  private:
-  // Hands over everything the page has queued, through the help's gate; true if there was
-  // any.
+  // Hands over everything the page has queued, its gamepads' readings last, through the
+  // help's gate; true if there was any.
   bool take_events(pc::InputSink& game) {
     pc::InputSink& sink = gate_.over(game);
     bool input = false;
@@ -123,12 +124,22 @@ class BrowserHost final : public pc::Host {
           break;
         case browser::EventKind::none: break;
       }
-      if (gate_.take_change()) {
-        show();
-        browser::colours_changed(gate_.high_contrast());
-      }
+      follow_gate();
+    }
+    // The pads' buttons pass the help's gate too: Back asks for the help as F1 does.
+    while (const std::optional<browser::PadReading> reading = browser::next_pad_reading()) {
+      input = true;
+      pad_.update(reading->state, reading->elapsed_ms, sink);
+      follow_gate();
     }
     return input;
+  }
+
+  // Shows the help opened or closed, or the colours changed, by the input just taken.
+  void follow_gate() {
+    if (!gate_.take_change()) return;
+    show();
+    browser::colours_changed(gate_.high_contrast());
   }
 
   bool host_action(HostAction action) {
@@ -192,6 +203,7 @@ class BrowserHost final : public pc::Host {
 
   std::filesystem::path saves_;
   PageTexts texts_;
+  gamepad::PadPointer pad_;
   help::HelpGate gate_{[this](HostAction action) { return host_action(action); }, browser_host_keys,
                       saves_};
   Clock::time_point started_ = Clock::now();

@@ -1,7 +1,7 @@
-// The browser host: the screen painted into the page's canvas, the page's mouse and keys
-// as input, Web Audio as the speaker, F1 and F2 over the game, F12 a screenshot to
-// download, and the game's texts to the page's live region and speech. Its waits yield to the browser until the page has
-// input or a timer runs out.
+// The browser host: the screen painted into the page's canvas, the page's mouse, keys and
+// gamepads as input, Web Audio as the speaker, F1 and F2 over the game, F12 a screenshot to
+// download, and the game's texts to the page's live region and speech. Its waits yield to
+// the browser until the page has input or a timer runs out.
 #pragma once
 
 #include <filesystem>

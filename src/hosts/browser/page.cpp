@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <deque>
+
 #include "pc/frame.h"
 #include "text/catalogue.h"
 
@@ -12,6 +14,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int vrbol_set_language(const char* code) { retur
 namespace hosts::browser {
 
 namespace {
+
+std::deque<PadReading> pad_readings;
 
 // A key comes by its name.
 EM_JS(int, take_event, (int* a, int* b, char* name, int name_size), {
@@ -62,6 +66,13 @@ PageEvent next_event() {
   return event;
 }
 
+std::optional<PadReading> next_pad_reading() {
+  if (pad_readings.empty()) return std::nullopt;
+  const PadReading reading = pad_readings.front();
+  pad_readings.pop_front();
+  return reading;
+}
+
 void sleep_until_input(int milliseconds) { sleep_for_input(milliseconds); }
 void paint(const std::uint32_t* rgba, std::span<const vga::PixelRect> rects, const std::string& text) {
   static_assert(sizeof(vga::PixelRect) == 4 * sizeof(int));
@@ -78,6 +89,40 @@ void colours_changed(bool high_contrast) { say_colours(high_contrast ? 1 : 0); }
 void game_ended() { say_ended(); }
 
 }  // namespace hosts::browser
+
+// A reading of the page's gamepads: the buttons held as a mask in PadButton's order (bit 0
+// A, bit 1 B, ...), the left stick's axes from -1 to 1, and the milliseconds since the
+// reading before. The host hands it to the game at its next look. Returns 1 when the game
+// should look at once (the page then wakes it): a button went down or up, or the stick
+// leans or came to rest. A pad that holds still, read once a frame, wakes nothing, and
+// readings of a stick leaning on while the game is busy become one, the latest lean for
+// their whole time.
+extern "C" EMSCRIPTEN_KEEPALIVE int vrbol_gamepad(unsigned buttons, float stick_x, float stick_y, double elapsed_ms) {
+  using hosts::browser::pad_readings;
+  using hosts::gamepad::PadState;
+  const auto leans = [](const PadState& pad) {
+    return hosts::gamepad::cells_per_second(pad.stick_x) > 0 || hosts::gamepad::cells_per_second(pad.stick_y) > 0;
+  };
+  static PadState before;  // the reading before, whether or not the game has it yet
+  hosts::browser::PadReading reading;
+  reading.state.pressed = std::bitset<hosts::gamepad::pad_buttons>(buttons);
+  reading.state.stick_x = stick_x;
+  reading.state.stick_y = stick_y;
+  reading.elapsed_ms = elapsed_ms;
+  const bool news = reading.state.pressed != before.pressed || leans(reading.state) || leans(before);
+  before = reading.state;
+  if (!news) return 0;
+  if (!pad_readings.empty()) {
+    hosts::browser::PadReading& waiting = pad_readings.back();
+    if (waiting.state.pressed == reading.state.pressed && leans(waiting.state) && leans(reading.state)) {
+      reading.elapsed_ms += waiting.elapsed_ms;
+      waiting = reading;
+      return 1;
+    }
+  }
+  pad_readings.push_back(reading);
+  return 1;
+}
 
 // The driver's size in pixels, for the page to place the pointer in.
 extern "C" {

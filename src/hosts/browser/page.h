@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "hosts/gamepad/pad_pointer.h"
 #include "pc/accessibility.h"
 #include "vga/vga.h"
 
@@ -20,6 +22,16 @@ struct PageEvent {
   std::array<char, 16> key{};  // key: its name in a replay script ("ESC", "F1")
 };
 PageEvent next_event();
+
+// A reading of the page's gamepads, handed over by the page's export vrbol_gamepad (the
+// page reads them once a display frame while one is connected; a reading that changes
+// nothing for the game is left out): their state, and the milliseconds since the reading
+// before. Readings come out in the order they came.
+struct PadReading {
+  gamepad::PadState state;
+  double elapsed_ms = 0;
+};
+std::optional<PadReading> next_pad_reading();
 
 // Yields to the browser until the page queues input or `milliseconds` pass (a negative
 // `milliseconds`: until input, however long).

@@ -1,7 +1,7 @@
 // The page's side of the browser host, run inside the game's module before it starts.
-// The host takes queued input (Module.vrbol.input), sleeps on a promise that input cuts
-// short, paints, sounds the speaker, reads the player's directory from IndexedDB, and
-// hands the game's texts and screenshots to the page.
+// The host takes queued input (Module.vrbol.input) and the gamepads' readings, sleeps on a
+// promise that either cuts short, paints, sounds the speaker, reads the player's directory
+// from IndexedDB, and hands the game's texts and screenshots to the page.
 Module.vrbol = (() => {
   // The host's event kinds (page.h), and the keys that bring no text by the names the
   // replay scripts give them (the host reads them so).
@@ -80,6 +80,14 @@ Module.vrbol = (() => {
   const driverSize = () => [Module._vrbol_mouse_width(), Module._vrbol_mouse_height()];
   const move = (x, y) => queue(POINTER, x, y);
   const press = (mask) => queue(BUTTONS, mask, 0);
+  // A reading of the gamepads (gamepad.js): the buttons as a mask, the stick's axes and
+  // the milliseconds since the reading before, for the game's own mapping of a pad, which
+  // says whether the reading is news for the game.
+  let over = false;
+  const pad = (mask, x, y, milliseconds) => {
+    if (over) return;  // the program has exited: its exports are gone
+    if (Module._vrbol_gamepad(mask, x, y, milliseconds) && wake) wake();
+  };
   const listen = (canvas) => {
     canvas.tabIndex = 0;
     canvas.addEventListener('keydown', onKey);
@@ -124,7 +132,10 @@ Module.vrbol = (() => {
   // A finished save is stored by itself (saves_sync.js), never the whole folder.
   const store = (written, target) => Module.vrbolSaves.store(written, target);
 
-  const ended = () => { if (Module.onEnded) Module.onEnded(); };
+  const ended = () => {
+    over = true;
+    if (Module.onEnded) Module.onEnded();
+  };
 
   // The game's texts as they come (kind as in pc::TextKind: 0 a label, 5 a cue), for the
   // page's live region and speech.
@@ -154,6 +165,6 @@ Module.vrbol = (() => {
   const colours = (on) => { if (Module.onColours) Module.onColours(on); };
   const toggleColours = () => queue(KEY, 'F9', 0);
 
-  return { input, sleep, paint, tone, store, ended, said, screenshot, colours, toggleColours, gesture, move, press, driverSize,
-           SAVES };
+  return { input, sleep, paint, tone, store, ended, said, screenshot, colours, toggleColours, gesture, move, press, pad,
+           driverSize, SAVES };
 })();

@@ -7,7 +7,7 @@
   const saves = document.getElementById('saves');
   const started = performance.now();
   const say = (text) => { status.textContent = text; };
-  let module = null;
+  let module = null, pads = null;
 
   // The game's last texts, as its transcript writes them, in a region screen readers
   // announce. A label takes the place of a label just before it: the pointer has moved on.
@@ -164,6 +164,7 @@
       onEnded() {
         say('The game has ended; reload the page to play again.');
         keepAwake(false);
+        if (pads) pads.end();
       },
       onSavesChanged() { listSaves(); },
       onSaid(kind, mark, line) {
@@ -177,6 +178,9 @@
     module = window.vrbol = m;
     const pointer = vrbolPointer(canvas, m.vrbol);
     vrbolTouchControls(canvas, pointer);
+    const padButton = document.getElementById('gamepad');
+    pads = vrbolGamepads(m.vrbol, padButton);
+    padButton.addEventListener('click', () => canvas.focus());
     listSaves();
     keepAwake(true);
   }, (error) => loading.fail(error.message));

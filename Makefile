@@ -175,14 +175,16 @@ deb:
 	@ls $(DEB)/*.deb
 
 # The Windows programs, built with MinGW-w64 against static SDL2, libpng and zlib made once
-# from Debian's sources; the native build in $(BUILD) runs the build-time programs.
+# from Debian's sources; the native build in $(BUILD) runs the build-time programs. The
+# libraries are looked up anew each time: a library built another way lies in a new prefix.
 windows-build:
 	@bash scripts/install-deps play windows
 	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target vrbol_make_font_tables vrbol-picture vrbol_make_icon vrbol_make_catalogue
 	@libraries=$$(bash scripts/windows-libraries) && \
 	  cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-	    -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) "-DCMAKE_FIND_ROOT_PATH=$$libraries" >/dev/null
+	    -DCMAKE_BUILD_TYPE=Release -DVRBOL_NATIVE_TOOLS=$(abspath $(BUILD)) "-DCMAKE_FIND_ROOT_PATH=$$libraries" \
+	    -U SDL2_DIR -U 'PNG_*' -U 'ZLIB_*' >/dev/null
 	@cmake --build $(WINDOWS) -j $(JOBS) --target vrbol vrbol-picture pictures
 
 # One folder that runs from wherever it is unpacked: the programs, their pictures beside them;

@@ -26,20 +26,9 @@ cp -r "$pictures"/. "$work"/
 cd "$work"
 mouse=present
 [ -f "$case_dir/mouse" ] && mouse=$(cat "$case_dir/mouse")
-run() {
-  "$vrbol" --replay "$case_dir/script.txt" --lang "$lang" --dir "$work" --trace trace.txt --transcript transcript.txt --mouse "$mouse" 2>stderr.txt
-}
 set +e
-run
+"$vrbol" --replay "$case_dir/script.txt" --lang "$lang" --dir "$work" --trace trace.txt --transcript transcript.txt --mouse "$mouse" 2>stderr.txt
 status=$?
-# Under wine, heavily loaded, the program has once or twice not started at all: wine ended
-# with 1 before vrbol.exe ran, which opens its trace first. Such a run did nothing, so it is
-# started once more, and the log says so, with wine's own errors this time.
-if [ $status -ne 0 ] && [ ! -e trace.txt ]; then
-  echo "$vrbol did not start (status $status); starting it once more"
-  WINEDEBUG=err+all,-fixme run
-  status=$?
-fi
 set -e
 if [ $status -ne 0 ]; then
   echo "vrbol exited with $status"; cat stderr.txt; exit 1

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The installer under wine, in a prefix of this test's own (made afresh, so no other test
-# races it):
+# races it), every wine program with the address space unrandomised, as vrbol.in says why:
 #   installer.sh install SETUP PREFIX WRAPPER   installs silently, checks the program, its
 #       Start-menu shortcut and its Apps & features entry, and writes WRAPPER, which runs the
 #       program the shortcut points at
 #   installer.sh uninstall PREFIX               uninstalls silently: all is gone but the saves
 set -euo pipefail
+# Runs itself under setarch -R unless it already is (0x40000: the kernel's ADDR_NO_RANDOMIZE).
+[ $(( 0x$(cat /proc/self/personality) & 0x40000 )) -ne 0 ] || exec setarch -R "$0" "$@"
 here=$(cd "$(dirname "$0")" && pwd)
 phase=$1
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
@@ -34,7 +36,7 @@ if [ "$phase" = install ]; then
   entry=$(wine reg query "$key" | tr -d '\r') || fail "no Apps & features entry"
   grep -q 'DisplayName *REG_SZ *vrbol$' <<<"$entry" || fail "the entry has no name: $entry"
   grep -q 'QuietUninstallString *REG_SZ *".*uninstall.exe" /S$' <<<"$entry" || fail "no silent uninstall: $entry"
-  printf '#!/bin/sh\nWINEPREFIX=%q WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=%q exec wine %q "$@"\n' \
+  printf '#!/bin/sh\nWINEPREFIX=%q WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=%q exec setarch -R wine %q "$@"\n' \
     "$WINEPREFIX" "$WINEDLLOVERRIDES" "$target" >"$wrapper"
   chmod +x "$wrapper"
   "$wrapper" --version | grep -q '^vrbol [0-9]' || fail "the program the shortcut points at does not start"

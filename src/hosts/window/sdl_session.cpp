@@ -27,9 +27,10 @@ bool draws_nowhere(std::string_view driver) {
 
 SdlSession::SdlSession() {
   const bool driver_named = std::getenv("SDL_VIDEODRIVER");
+#ifndef _WIN32
+  // X11 and Wayland name their display in the environment; Windows has its desktop without.
   if (!driver_named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     no_display("neither DISPLAY nor WAYLAND_DISPLAY is set");
-#ifndef _WIN32
   // The window is the game's, whichever program opens it: the desktop entry and the task bar
   // know it by vrbol, not by vrbol-window (SDL names it after the binary). A name the player
   // set stays.

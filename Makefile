@@ -27,7 +27,7 @@ WINDOWS ?= build-windows
 # make test tests the Windows build under wine where wine is installed (deps installs it).
 WINDOWS_TESTED = $(if $(shell command -v wine),$(abspath $(WINDOWS)))
 
-.PHONY: all deps build test native-build test-native test-nested test-sanitized test-stress play play-build install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz
+.PHONY: all deps build test native-build native-and-windows-build test-native test-nested test-sanitized test-stress play play-build install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz
 WEB ?= build-web
 WEB_PORT ?= 8000
 
@@ -67,14 +67,16 @@ COMPILER_CACHE = env;-u;LANG;-u;LC_ALL;-u;LC_CTYPE;-u;LC_MESSAGES;CCACHE_DIR=$(a
 CACHED = "-DCMAKE_CXX_COMPILER_LAUNCHER=$(COMPILER_CACHE)"
 
 # The native build with the tests, a release build as a player's is (which the builds after it
-# share), and the Windows build for its tests under wine.
+# share); with the Windows build for its tests under wine.
 native-build:
 	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
 	  -DVRBOL_WERROR=ON -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) $(CACHED) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+
+native-and-windows-build: native-build
 	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows)
 
-test-native: native-build
+test-native: native-and-windows-build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
 # The checks that build the game once more their own way: with other build options, without
@@ -100,7 +102,7 @@ test-sanitized:
 # parallelism (whole runs, so each run sets up and cleans up its fixtures: the installer's), and
 # two builds of the Windows libraries at once: a flake shows here before it blocks a landing.
 STRESS_RUNS ?= 20
-test-stress: deps native-build
+test-stress: deps native-and-windows-build
 	@for run in $$(seq $(STRESS_RUNS)); do \
 	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(TEST_JOBS) >$(BUILD)/stress.log 2>&1 || \
 	    { cat $(BUILD)/stress.log; echo "make test-stress: run $$run of $(STRESS_RUNS) failed"; exit 1; }; \

@@ -1,5 +1,5 @@
-# make test: install what is missing, build with the tests, run every test (plain and under
-# ASan/UBSan with GCC, then once more built by clang), warnings in our own code as errors.
+# make test: install what is missing, build with the tests, run every test (built by GCC, then
+# once more built by clang with ASan/UBSan), warnings in our own code as errors.
 # make play: install what is missing, build the game and start it in the terminal.
 # make install: build and install (PREFIX, DESTDIR); never installs packages.
 # make deb: the Debian package, built from a copy of the tree in $(DEB)/ and checked by lintian.
@@ -11,20 +11,23 @@
 # make test-web: the replay cases under node on the web build, the page in headless Chromium.
 # make test-stress: the wine and Xvfb tests many times over, to show a flaky one.
 BUILD ?= build
-SANITIZED ?= build-sanitize
+SANITIZED ?= build-sanitized
 OPTIONS_BUILD ?= build-options
-CLANG_BUILD ?= build-clang
+HOSTLESS_BUILD ?= build-hostless
 CLANG ?= clang++-14
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
+# Most tests wait (on tmux, Xvfb, wine, a browser) more than they compute: ctest runs twice as
+# many at once as there are jobs.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 PREFIX ?= /usr/local
 DEB ?= build-deb
 WINDOWS ?= build-windows
 # make test tests the Windows build under wine where wine is installed (deps installs it).
 WINDOWS_TESTED = $(if $(shell command -v wine),$(abspath $(WINDOWS)))
 
-.PHONY: all deps build test native-build test-native test-nested test-sanitized test-clang test-stress play play-build install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz-regressions fuzz
+.PHONY: all deps build test native-build native-and-windows-build test-native test-nested test-sanitized test-stress play play-build install deb windows windows-build clean contact-sheet room-pictures fuzz-build fuzz
 WEB ?= build-web
 WEB_PORT ?= 8000
 
@@ -51,60 +54,67 @@ test: deps
 	@$(STAGE) "native build and tests" $(MAKE) --no-print-directory test-native
 	@$(STAGE) "builds of their own" $(MAKE) --no-print-directory test-nested
 	@$(STAGE) "sanitized build and tests" $(MAKE) --no-print-directory test-sanitized
-	@$(STAGE) "clang build and tests" $(MAKE) --no-print-directory test-clang
-	@$(STAGE) "fuzz regressions" $(MAKE) --no-print-directory fuzz-regressions
 	@$(STAGE) "web build and tests" $(MAKE) --no-print-directory test-web
 	@bash scripts/test-stage --report $(STAGE_TIMES)
 
-# The native build with the tests, and the Windows build for its tests under wine.
+# make test's builds keep what the compiler made in one cache (ccache), so a build that
+# compiles a file exactly as an earlier one did takes the earlier object: the options build,
+# the hostless build and the fresh clone's take the native build's. The paths are taken
+# relative to the tree, so builds beside each other share; the locale, which the cache tells
+# builds apart by, is left out (the fresh clone is built with an empty one), and so is
+# -Werror, which changes no object: the native build, with it, compiles every file first.
+COMPILER_CACHE = env;-u;LANG;-u;LC_ALL;-u;LC_CTYPE;-u;LC_MESSAGES;CCACHE_DIR=$(abspath $(BUILD))/ccache;CCACHE_BASEDIR=$(CURDIR);CCACHE_NOHASHDIR=1;CCACHE_IGNOREOPTIONS=-Werror;ccache
+CACHED = "-DCMAKE_CXX_COMPILER_LAUNCHER=$(COMPILER_CACHE)"
+
+# The native build with the tests, a release build as a player's is (which the builds after it
+# share); with the Windows build for its tests under wine.
 native-build:
-	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON \
-	  -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+	  -DVRBOL_WERROR=ON -DVRBOL_WINDOWS_BUILD=$(WINDOWS_TESTED) $(CACHED) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
+
+native-and-windows-build: native-build
 	@$(if $(WINDOWS_TESTED),$(MAKE) --no-print-directory windows)
 
-test-native: native-build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test-native: native-and-windows-build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS)
 
-# The checks that build the game once more their own way: without hosts, with other build
-# options, as a Debian package, as make play on a fresh clone. Each takes the native build's
-# programs and pictures to compare with, or its build-time programs.
+# The checks that build the game once more their own way: with other build options, without
+# hosts, as make play on a fresh clone, as a Debian package. Each takes the native build's
+# programs and pictures to compare with, or its build-time programs; all but the package
+# share the compiler's cache.
 test-nested: native-build
-	@bash tests/app/hosts_are_optional.sh $(CURDIR) $(abspath $(BUILD)) $(JOBS)
-	@bash tests/app/build_options.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(OPTIONS_BUILD)) $(JOBS)
+	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/app/build_options.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(OPTIONS_BUILD)) $(JOBS) $(TEST_JOBS)
+	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/app/hosts_are_optional.sh $(CURDIR) $(abspath $(BUILD)) $(abspath $(HOSTLESS_BUILD)) $(JOBS)
+	@CMAKE_CXX_COMPILER_LAUNCHER="$(COMPILER_CACHE)" bash tests/install/fresh_clone_play.sh $(CURDIR) $(abspath $(BUILD))/fresh-clone $(JOBS)
 	@bash tests/debian/package.sh $(CURDIR) $(abspath $(BUILD))/vrbol $(abspath $(BUILD))/pictures $(JOBS)
-	@bash tests/install/fresh_clone_play.sh $(CURDIR) $(JOBS)
 
+# Built by clang with AddressSanitizer and UndefinedBehaviorSanitizer: clang's warnings, the
+# sanitizers over every test, and the fuzz targets once over their seeds and regression
+# inputs (label fuzz). The headers were compiled on their own by the native build.
 test-sanitized:
-	@cmake -S . -B $(SANITIZED) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
+	@cmake -S . -B $(SANITIZED) -DCMAKE_CXX_COMPILER=$(CLANG) -DVRBOL_SANITIZE=ON -DBUILD_TESTING=ON \
+	  -DVRBOL_WERROR=ON -DVRBOL_CHECK_HEADERS=OFF >/dev/null
 	@cmake --build $(SANITIZED) -j $(JOBS)
-	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
-
-test-clang:
-	@cmake -S . -B $(CLANG_BUILD) -DCMAKE_CXX_COMPILER=$(CLANG) -DBUILD_TESTING=ON -DVRBOL_WERROR=ON >/dev/null
-	@cmake --build $(CLANG_BUILD) -j $(JOBS)
-	@ctest --test-dir $(CLANG_BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(SANITIZED) --output-on-failure -j $(TEST_JOBS)
 
 # The tests that drive wine and Xvfb, all of them STRESS_RUNS times over at make test's
 # parallelism (whole runs, so each run sets up and cleans up its fixtures: the installer's), and
 # two builds of the Windows libraries at once: a flake shows here before it blocks a landing.
 STRESS_RUNS ?= 20
-test-stress: deps native-build
+test-stress: deps native-and-windows-build
 	@for run in $$(seq $(STRESS_RUNS)); do \
-	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(JOBS) >$(BUILD)/stress.log 2>&1 || \
+	  ctest --test-dir $(BUILD) -L display --output-on-failure -j $(TEST_JOBS) >$(BUILD)/stress.log 2>&1 || \
 	    { cat $(BUILD)/stress.log; echo "make test-stress: run $$run of $(STRESS_RUNS) failed"; exit 1; }; \
 	  echo "make test-stress: run $$run of $(STRESS_RUNS) passed"; \
 	done
 	@bash tests/windows/libraries_at_once.sh $(CURDIR)
 
-# The fuzz targets, and every one run once over its seeds and regression inputs.
+# The fuzz targets built for fuzzing (every library instrumented for coverage).
 fuzz-build:
 	@bash scripts/install-deps play test
 	@cmake -S . -B $(FUZZ_BUILD) -DVRBOL_FUZZ=ON -DCMAKE_CXX_COMPILER=$(CLANG) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-
-fuzz-regressions: fuzz-build
-	@ctest --test-dir $(FUZZ_BUILD) -L fuzz --output-on-failure -j $(JOBS)
 
 fuzz: fuzz-build
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/campaign.sh $(FUZZ_BUILD)
@@ -193,4 +203,4 @@ windows: windows-build
 	@echo "$(WINDOWS)/vrbol-setup.exe, $(WINDOWS)/vrbol/ and $(WINDOWS)/vrbol-windows.zip"
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZED) $(OPTIONS_BUILD) $(CLANG_BUILD) $(FUZZ_BUILD) $(WINDOWS)
+	@rm -rf $(BUILD) $(SANITIZED) $(OPTIONS_BUILD) $(HOSTLESS_BUILD) $(FUZZ_BUILD) $(WINDOWS)

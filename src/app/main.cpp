@@ -102,12 +102,13 @@ void print_help(const std::vector<hosts::HostEntry>& hosts) {
                  "(kill -9) is mended by typing reset and Enter.\n";
 }
 
-// The language and the player's settings. A replay is the same run on every machine: it
-// reads no settings file and no locale, only its --lang.
-void choose_language_and_settings(app::Options& options) {
+// The language and the player's settings; returns the settings file read, if any. A replay
+// is the same run on every machine: it reads no settings file and no locale, only its --lang.
+std::optional<std::filesystem::path> choose_language_and_settings(app::Options& options) {
   const bool plays = !options.host->scripted;
   app::Settings settings;
-  if (const auto file = plays ? platform::settings_file() : std::nullopt) {
+  const auto file = plays ? platform::settings_file() : std::nullopt;
+  if (file) {
     std::vector<std::string> problems;
     settings = app::read_settings_file(*file, problems);
     for (const std::string& p : problems) std::cerr << "vrbol: " << p << " (ignored)\n";
@@ -117,6 +118,7 @@ void choose_language_and_settings(app::Options& options) {
   if (!text::set_language(language))
     throw app::UsageError{"--lang takes " + app::language_list() + ", not '" + language + "'"};
   app::apply_settings(options, settings);
+  return file;
 }
 
 }  // namespace
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
       throw app::UsageError{"vrbol: cannot play " + std::string(options.host->flag) + ": " + why +
                                 " (it is installed beside vrbol)", false};
     }
-    choose_language_and_settings(options);
+    const std::optional<std::filesystem::path> settings_file = choose_language_and_settings(options);
     try {
       storage = platform::open_game_directory(options.dir, options.host->scripted, options.host->storage);
     } catch (const platform::NoGameDirectory& e) {
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
     }
     hosts::HostArguments arguments = options.arguments;
     arguments.game_directory = saves_directory(options);
+    arguments.settings_file = settings_file;
     arguments.high_contrast = options.common_option("--high-contrast").has_value();
     host = options.host->make(arguments);
     if (pc::TextSink* own = host->texts()) texts.add(*own);

@@ -2,11 +2,10 @@
 # A build without the terminal and the window host (as on a machine without ncursesw or
 # SDL2) still builds the game, and its command line offers only the hosts it has. It runs
 # its build-time programs from the native build given, as a cross build does.
-#   tests/app/hosts_are_optional.sh SOURCE-DIR NATIVE-BUILD [JOBS]
+#   tests/app/hosts_are_optional.sh SOURCE-DIR NATIVE-BUILD BUILD-DIR [JOBS]
 set -euo pipefail
-source_dir=$1 native_build=$2 jobs=${3:-$(nproc)}
-build=$(mktemp -d)
-trap 'rm -rf "$build"' EXIT
+source_dir=$1 native_build=$2 build=$3 jobs=${4:-$(nproc)}
+rm -rf "$build"
 cmake -S "$source_dir" -B "$build" -DVRBOL_TERMINAL=OFF -DVRBOL_WINDOW=OFF -DBUILD_TESTING=OFF \
   -DVRBOL_NATIVE_TOOLS="$native_build" >/dev/null
 cmake --build "$build" --target vrbol pictures -j "$jobs" >/dev/null

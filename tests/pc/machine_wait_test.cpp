@@ -248,16 +248,16 @@ TEST(MachinePresent, OnlyAFrameThatLooksDifferentReachesTheHost) {
 
 // The keyboard points while the game's last two input calls were mouse reads, and keys
 // reach the game wherever it tests or reads the keyboard.
-struct Reading {
+struct SeenReading {
   int column, row;
   std::uint16_t buttons;
 };
 
-std::vector<Reading> mouse_loop(Rig& rig, int reads) {
-  std::vector<Reading> seen;
+std::vector<SeenReading> mouse_loop(Rig& rig, int reads) {
+  std::vector<SeenReading> seen;
   for (int k = 0; k < reads; ++k) {
     const auto r = rig.machine.mouse_read();
-    const Reading now{r.cx / 8, r.dx / 8, r.bx};
+    const SeenReading now{r.cx / 8, r.dx / 8, r.bx};
     if (seen.empty() || now.column != seen.back().column || now.row != seen.back().row ||
         now.buttons != seen.back().buttons)
       seen.push_back(now);
@@ -288,7 +288,7 @@ TEST(KeyboardPointer, KeysPointWhileTheGameReadsOnlyTheMouse) {
   ASSERT_TRUE(pc::pointer_keys().bind("menu", home));
   for (const Case& c : cases) {
     Rig rig({[](pc::InputSink& s) { s.pointer_at_cell(40, 12); }, c.keys});
-    std::vector<Reading> seen = mouse_loop(rig, 40);
+    std::vector<SeenReading> seen = mouse_loop(rig, 40);
     ASSERT_GE(seen.size(), 2u) << c.what;
     seen.erase(seen.begin(), seen.begin() + 2);  // before the host placed it, and the start
     ASSERT_EQ(seen.size(), c.readings.size()) << c.what;
@@ -368,7 +368,7 @@ TEST(KeyboardPointer, HeldButtonsAndHeldKeysMakeNoClicks) {
   for (const Case& c : cases) {
     Rig rig({c.input});
     std::vector<std::uint16_t> buttons;
-    for (const Reading& r : mouse_loop(rig, 40)) buttons.push_back(r.buttons);
+    for (const SeenReading& r : mouse_loop(rig, 40)) buttons.push_back(r.buttons);
     EXPECT_EQ(buttons, c.buttons) << c.what;
     std::vector<std::uint8_t> typed;
     while (rig.machine.key_pressed()) typed.push_back(rig.machine.read_key());
@@ -390,9 +390,9 @@ TEST(KeyboardPointer, TabGoesThroughThePublishedTargetsBothWays) {
   Rig rig({[](pc::InputSink& s) { s.pointer_at_cell(40, 12); }, tab(0), tab(0), tab(pc::shift), tab(pc::shift),
            tab(pc::shift), [](pc::InputSink& s) { s.pointer_at_cell(0, 0); }, tab(pc::shift)});
   rig.machine.set_targets(targets);
-  std::vector<Reading> seen = mouse_loop(rig, 60);
+  std::vector<SeenReading> seen = mouse_loop(rig, 60);
   std::vector<std::pair<int, int>> cells;
-  for (const Reading& r : seen) cells.emplace_back(r.column, r.row);
+  for (const SeenReading& r : seen) cells.emplace_back(r.column, r.row);
   EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{0, 0}, {40, 12}, {5, 5}, {10, 6}, {5, 5}, {20, 7}, {10, 6}, {0, 0}, {20, 7}}));
 }
 

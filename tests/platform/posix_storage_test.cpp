@@ -262,8 +262,6 @@ TEST_F(PosixStorageTest, OnlyTheUnfinishedWritesOfTheNameAreRemoved) {
   EXPECT_TRUE(fs::exists(shipped / ".vrbol1.sav.Ab12Cd"));
 }
 
-}  // namespace
-
 // On the page, committed files are stored in the browser: a commit is done only when that
 // step is, and a failed one is a failed commit that leaves the old file as it was; the
 // store is given the finished file and the name it is to replace.
@@ -295,3 +293,5 @@ TEST_F(PosixStorageTest, OnThePageACommitWaitsForTheBrowsersStoreAndFailsWithIt)
     EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);  // no leftovers
   }
 }
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game_states.h"
 #include "machine_fixture.h"
 #include "state/game_state.h"
 
@@ -10,12 +11,7 @@ namespace {
 using testing_support::MachineFixture;
 using state::GameState;
 
-GameState with_items(std::initializer_list<text::Bytes> items) {
-  GameState s;
-  int slot = state::first_item_slot;
-  for (text::Bytes item : items) s.slots[slot++] = item;
-  return s;
-}
+using state_tests::with_items;
 
 TEST(AddItem, AppendsAfterTheLastEntryWithAPauseEach) {
   MachineFixture f;

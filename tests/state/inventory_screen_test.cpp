@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game_states.h"
 #include "machine_fixture.h"
 #include "screen_text.h"
 #include "state/inventory_screen.h"
@@ -16,12 +17,7 @@ using testing_support::MachineFixture;
 const std::string leave = "click 40 15\n", take = "click 30 15\n", previous = "click 26 12\n",
                   next = "click 45 12\n", name_field = "click 20 9\n", look_area = "click 30 18\n";
 
-GameState with_items(std::initializer_list<text::Bytes> items) {
-  GameState s;
-  int slot = state::first_item_slot;
-  for (text::Bytes item : items) s.slots[slot++] = item;
-  return s;
-}
+using state_tests::with_items;
 
 void run_screen(MachineFixture& f, GameState& s) {
   for (const char* picture : {"inv2.obr", "bota.obr", "kopacky3.obr", "Guma.obr"}) state_tests::write_picture(f, picture);

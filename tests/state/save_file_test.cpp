@@ -20,7 +20,7 @@ GameState a_game() {
   GameState s;
   s.room_key() = "kuch";
   s.held_item() = "Kopačky"_k;
-  s.flag_string() = "  AA  A" + std::string(28, ' ');
+  s.flag_string() = std::string("  AA  A").append(28, ' ');  // GCC 12 warns falsely of "literal" + string
   const text::Bytes items[] = {"Stravenka", "Kopačky"_k, "Čajíček"_k, "Ferdyho Klice", "Pozvánka"_k};
   for (int k = 0; k < 5; ++k) s.slots[state::first_item_slot + k] = items[k];
   return s;

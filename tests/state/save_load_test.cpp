@@ -28,11 +28,11 @@ using state::GameState;
 using state_tests::text_at;
 using testing_support::MachineFixture;
 
-GameState a_game() {
+GameState a_saved_game() {
   GameState s;
   s.room_key() = "ch_j";
   s.held_item() = "Boty";
-  s.flag_string() = "     A" + std::string(29, ' ');
+  s.flag_string() = std::string("     A").append(29, ' ');  // GCC 12 warns falsely of "literal" + string
   s.slots[5] = "Stravenka";
   s.slots[6] = "Boty";
   return s;
@@ -57,16 +57,16 @@ const std::string click_cancel = "click 40 17\n";
 
 TEST(SaveLoadListing, ShowsNamesOfOccupiedPositionsAndDotsForFreeOnes) {
   MachineFixture f("click 10 10\nclick 60 12\n" + click_cancel);  // clicks outside the list are ignored
-  f.write_file("vrbol1.sav", state::encode_save("Prvni", a_game()));
+  f.write_file("vrbol1.sav", state::encode_save("Prvni", a_saved_game()));
   f.write_file("vrbol2.sav", "abc");            // 3 bytes: too short for a save
   f.write_file("vrbol3.sav", "Bez oddelovace");  // no separator: its bytes are the name
-  f.write_file("VRBOL4.SAV", state::encode_save("Velkymi", a_game()));
+  f.write_file("VRBOL4.SAV", state::encode_save("Velkymi", a_saved_game()));
   std::filesystem::create_directory(f.dir() / "vrbol5.sav");
   f.write_file("vrbol6.sav", std::string(60, 'n'));  // a foreign file shows what fits
   f.write_file("vrbol7.sav", "abcd");                // 4 bytes: the least a save can be
-  f.write_file("vrbol10.sav", state::encode_save("", a_game()));
-  f.write_file("vrbol11.sav", state::encode_save("Navic", a_game()));
-  GameState s = a_game();
+  f.write_file("vrbol10.sav", state::encode_save("", a_saved_game()));
+  f.write_file("vrbol11.sav", state::encode_save("Navic", a_saved_game()));
+  GameState s = a_saved_game();
   run(f, [&] { state::load_game(s); });
   const std::string dots(25, '.');
   const std::string expected[] = {
@@ -82,13 +82,13 @@ TEST(SaveLoadListing, ShowsNamesOfOccupiedPositionsAndDotsForFreeOnes) {
   EXPECT_EQ(text_at(f, 28, 18, 25), "********* Zrušit ********"_k);
   EXPECT_EQ(f.attribute(28, 18), 0x20);  // black on green
   EXPECT_EQ(text_at(f, 36, 7, 8), "\xCD" " LOAD " "\xCD");
-  expect_same(s, a_game(), "cancel");
+  expect_same(s, a_saved_game(), "cancel");
 }
 
 TEST(SaveGame, WritesTheGameUnderTheNameIntoThePosition) {
   MachineFixture f("key x\n" + click_position(3) + "type \"Skola\"\nkey ENTER\n");
-  run(f, [] { state::save_game(a_game()); });
-  EXPECT_EQ(f.read_file("vrbol3.sav"), state::encode_save("Skola", a_game()));
+  run(f, [] { state::save_game(a_saved_game()); });
+  EXPECT_EQ(f.read_file("vrbol3.sav"), state::encode_save("Skola", a_saved_game()));
   EXPECT_EQ(text_at(f, 31, 11, 7), " Skola ");  // the name prompt, the key typed before it gone
   EXPECT_EQ(text_at(f, 34, 10, 12), " Nové Jméno "_k);
   EXPECT_FALSE(f.frame().cursor_visible());
@@ -98,22 +98,22 @@ TEST(SaveGame, WritesTheGameUnderTheNameIntoThePosition) {
 TEST(SaveGame, TheRightButtonChoosesAndAnOccupiedPositionIsOverwritten) {
   MachineFixture f(click_position(10, "right") + "key ENTER\n");
   f.write_file("vrbol10.sav", state::encode_save("Stara", GameState{}));
-  run(f, [] { state::save_game(a_game()); });
-  EXPECT_EQ(f.read_file("vrbol10.sav"), state::encode_save("", a_game()));
+  run(f, [] { state::save_game(a_saved_game()); });
+  EXPECT_EQ(f.read_file("vrbol10.sav"), state::encode_save("", a_saved_game()));
 }
 
 TEST(SaveGame, ANameOfMoreThanTwentyCharactersIsAskedForAgain) {
   const std::string twenty = "abcdefghijklmnopqrst";
   MachineFixture f(click_position(1) + "type \"" + twenty + "u\"\nkey ENTER\ntype \"" + twenty + "\"\nkey ENTER\n");
-  run(f, [] { state::save_game(a_game()); });
-  EXPECT_EQ(f.read_file("vrbol1.sav"), state::encode_save(twenty, a_game()));
+  run(f, [] { state::save_game(a_saved_game()); });
+  EXPECT_EQ(f.read_file("vrbol1.sav"), state::encode_save(twenty, a_saved_game()));
   EXPECT_EQ(f.trace(), "cursor-shape 0506\ncursor-shape 2607\n");  // the second prompt has no cursor
 }
 
 TEST(SaveGame, Byte255IsNeitherEchoedNorStored) {
   MachineFixture f(click_position(2) + "type \"A\xC2\xA0" "B\"\nkey ENTER\n");  // U+00A0 is byte 255
-  run(f, [] { state::save_game(a_game()); });
-  EXPECT_EQ(f.read_file("vrbol2.sav"), state::encode_save("AB", a_game()));
+  run(f, [] { state::save_game(a_saved_game()); });
+  EXPECT_EQ(f.read_file("vrbol2.sav"), state::encode_save("AB", a_saved_game()));
   EXPECT_EQ(text_at(f, 31, 11, 4), " AB ");
 }
 
@@ -121,7 +121,7 @@ TEST(SaveGame, CancelLeavesEverySaveAsItWas) {
   // A letter: Enter would click, since the list waits on the mouse alone.
   MachineFixture f("key x\n" + click_cancel);
   f.write_file("vrbol1.sav", "old");
-  run(f, [] { state::save_game(a_game()); });
+  run(f, [] { state::save_game(a_saved_game()); });
   EXPECT_EQ(f.read_file("vrbol1.sav"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir()), {}), 1);
   EXPECT_TRUE(f.machine().key_pressed());  // no prompt read it
@@ -153,7 +153,7 @@ TEST(SaveGame, AFailedWriteKeepsTheOldSaveAndIsReported) {
   f.write_file("vrbol3.sav", old);
   {
     FileSizeLimit limit(old.size());
-    run(f, [] { state::save_game(a_game()); });
+    run(f, [] { state::save_game(a_saved_game()); });
   }
   EXPECT_EQ(f.read_file("vrbol3.sav"), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir()), {}), 1);
@@ -182,7 +182,7 @@ TEST(SaveGame, AFailedSaveSaysWhyAndThatAKeyGoesOn) {
       std::optional<FileSizeLimit> limit;
       if (c.cause == Cause::file_size_limit) limit.emplace(10);
       if (c.cause == Cause::refused) refused_creation = EACCES;
-      run(f, [] { state::save_game(a_game()); });
+      run(f, [] { state::save_game(a_saved_game()); });
       refused_creation = 0;
     }
     EXPECT_EQ(text_at(f, 21, 11, 21), "  Hra nebyla uložena."_k);
@@ -195,26 +195,26 @@ TEST(SaveGame, AFailedSaveSaysWhyAndThatAKeyGoesOn) {
 
 TEST(LoadGame, ReplacesTheWholeGameWithTheSavedOne) {
   MachineFixture f(click_position(2));
-  f.write_file("vrbol2.sav", state::encode_save("Jidelna", a_game()));
+  f.write_file("vrbol2.sav", state::encode_save("Jidelna", a_saved_game()));
   GameState s;
   s.room_key() = "zacatek";
   s.slots[3] = "x";
   s.slots[20] = "Whisky";
   run(f, [&] { state::load_game(s); });
-  expect_same(s, a_game(), "loaded");
-  EXPECT_EQ(f.read_file("vrbol2.sav"), state::encode_save("Jidelna", a_game()));
+  expect_same(s, a_saved_game(), "loaded");
+  EXPECT_EQ(f.read_file("vrbol2.sav"), state::encode_save("Jidelna", a_saved_game()));
 }
 
 TEST(LoadGame, AFreePositionWithoutAFileChangesNothing) {
   MachineFixture f("key x\n" + click_position(4));
-  GameState s = a_game();
+  GameState s = a_saved_game();
   run(f, [&] { state::load_game(s); });
-  expect_same(s, a_game(), "free");
+  expect_same(s, a_saved_game(), "free");
   EXPECT_TRUE(f.machine().key_pressed());  // no message waited for it
 }
 
 TEST(LoadGame, ADamagedSaveIsReportedAndTheGameStaysAsItWas) {
-  const std::string good = state::encode_save("Hra", a_game());
+  const std::string good = state::encode_save("Hra", a_saved_game());
   const std::size_t digits = good.rfind('\xFF') + 1;  // the checksum follows the last separator
   const std::string slots = good.substr(0, digits);
   const std::string checksum = good.substr(digits, good.size() - 2 - digits);
@@ -252,13 +252,13 @@ TEST(LoadGame, ADamagedSaveIsReportedAndTheGameStaysAsItWas) {
   for (const auto& [what, bytes] : cases) {
     MachineFixture f(click_position(7) + "click 10 10\nkey x\n");  // a click does not close the message
     f.write_file("vrbol7.sav", bytes);
-    GameState s = a_game();
+    GameState s = a_saved_game();
     std::int64_t returned_at = 0;
     run(f, [&] {
       state::load_game(s);
       returned_at = f.clock_us();
     });
-    expect_same(s, a_game(), what);
+    expect_same(s, a_saved_game(), what);
     EXPECT_EQ(text_at(f, 35, 10, 7), " MESÁŽ "_k) << what;
     EXPECT_EQ(text_at(f, 21, 11, 33), "  Hele, tendle save je vadnej ..."_k) << what;
     EXPECT_GE(returned_at, 300'000) << what;  // after the key, the sixth command

@@ -46,7 +46,7 @@ async function main() {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 820 });
     await page.evaluateOnNewDocument(fakeVoice);
-    const { until, cell } = gameScreen(page);
+    const { screen, until, cell } = gameScreen(page);
     const move = async (column, row) => page.mouse.move(...(await cell(column, row)));
     const click = async (column, row, button = 'left') => {
       await move(column, row);
@@ -112,7 +112,11 @@ async function main() {
     await until('the game again', (s) => !s.includes('poslední texty'));
     await page.keyboard.press('F1');
     await until('the help', (s) => s.includes('nápověda') && s.includes('Esc Esc'));
-    check(true, 'F1 shows the help, the page\'s keys in it');
+    const help = await screen();
+    check(help.includes('stažení   screenshot') && help.includes('stránky    out to the page\'s buttons '),
+          'F1 shows the help, the page\'s keys in it, each within its columns');
+    check(!/vrbol\.conf|\[keys\]|--lang/.test(help) && help.includes('vyber na stránce'),
+          'the page\'s help sends the player to no settings file and no command line, but to the page');
     await regionUntil('the help read', (r) => r.slice(-1)[0].includes('nápověda'));
     await page.keyboard.press('ArrowDown');
     await regionUntil('the help\'s first line', (r) => r.slice(-1)[0].startsWith('Najeď myší'));

@@ -29,10 +29,11 @@ constexpr HostKey browser_host_keys[] = {
     help::help_key,
     help::last_texts_key,
     help::contrast_key,
-    {"F12", "snímek obrazovky (PNG ke stažení)"_k, "screenshot (a PNG download)", int(HostAction::screenshot)},
-    {"Esc Esc", "ze hry na tlačítka stránky"_k, "from the game to the page's buttons"},
+    {"F12", "snímek obrazovky ke stažení"_k, "screenshot (a PNG download)", int(HostAction::screenshot)},
+    {"Esc Esc", "ze hry na tlačítka stránky"_k, "out to the page's buttons"},
     pad_buttons_key,
 };
+static_assert(help::fit_the_help(browser_host_keys));
 
 // A wait with nothing on the screen that blinks sleeps until the player does something,
 // as the terminal and the window do: any timer would wake the browser for nothing.
@@ -204,8 +205,10 @@ class BrowserHost final : public pc::Host {
   std::filesystem::path saves_;
   PageTexts texts_;
   gamepad::PadPointer pad_;
+  // The page reads no settings file and takes no command line: its player has the page's
+  // own choices instead.
   help::HelpGate gate_{[this](HostAction action) { return host_action(action); }, browser_host_keys,
-                      saves_};
+                      {.saves = saves_, .settings = std::nullopt, .language_on_page = true}};
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_;
   vga::Blinking blinking_;

@@ -18,13 +18,13 @@ pc::Frame HelpGate::shown(const pc::Frame& game) const {
 
 pc::Frame HelpGate::over_frame(const pc::Frame& game) const {
   if (overlay_ == Overlay::last_texts) return last_texts_frame(game, last_texts());
-  return help_frame(game, keys_, saves_);
+  return help_frame(game, keys_, facts_);
 }
 
 void HelpGate::open(Overlay overlay) {
   overlay_ = overlay;
   changed_ = true;
-  reading_ = overlay == Overlay::help ? help_lines(keys_, saves_) : last_texts_lines(last_texts());
+  reading_ = overlay == Overlay::help ? help_lines(keys_, facts_) : last_texts_lines(last_texts());
   read_line_ = 0;
   game_->read_aloud(pc::TextKind::window, reading_.front());
 }

@@ -9,14 +9,16 @@
 // it is and never a click it was not given.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "hosts/help/help_layout.h"
+#include "hosts/help/help_screen.h"
 #include "hosts/registry/host_keys.h"
 #include "hosts/registry/registry.h"
 #include "pc/input.h"
@@ -27,14 +29,15 @@ namespace hosts::help {
 inline constexpr HostKey help_key{"F1", "nápověda"_k, "help", int(HostAction::help)};
 inline constexpr HostKey last_texts_key{"F2", "poslední texty hry"_k, "the game's last texts", int(HostAction::last_texts)};
 inline constexpr HostKey contrast_key{"F9", "vysoký kontrast barev"_k, "high-contrast colours", int(HostAction::contrast)};
+static_assert(fit_the_help(std::array{help_key, last_texts_key, contrast_key}));
 
 class HelpGate final : public pc::InputSink {
  public:
   // A host's own key, taken before the game sees it: true when the host has the action.
   using HostKeys = std::function<bool(HostAction)>;
-  // `keys` are the host's own keys and `saves` the saves' directory, as the help names them.
-  explicit HelpGate(HostKeys host_keys = {}, std::span<const HostKey> keys = {}, std::filesystem::path saves = {})
-      : host_keys_(std::move(host_keys)), keys_(keys), saves_(std::move(saves)) {}
+  // `keys` are the host's own keys and `facts` what the help tells of the host.
+  explicit HelpGate(HostKeys host_keys = {}, std::span<const HostKey> keys = {}, HelpFacts facts = {})
+      : host_keys_(std::move(host_keys)), keys_(keys), facts_(std::move(facts)) {}
 
   // Input passes to `game` from now on; returns the gate, to be given the input.
   HelpGate& over(pc::InputSink& game) {
@@ -72,7 +75,7 @@ class HelpGate final : public pc::InputSink {
 
   HostKeys host_keys_;
   std::span<const HostKey> keys_;
-  std::filesystem::path saves_;
+  HelpFacts facts_;
   std::vector<std::string> reading_;  // the open overlay's lines, title first
   int read_line_ = 0;
   pc::InputSink* game_ = nullptr;

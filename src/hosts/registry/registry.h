@@ -36,6 +36,7 @@ struct HostArguments {
   std::string flag_value;  // the value of the host's own flag, if it takes one
   std::vector<std::pair<std::string, std::string>> options;  // in the order given
   std::filesystem::path game_directory;  // where saves are written (and screenshots, failing better)
+  std::optional<std::filesystem::path> settings_file;  // the one read at start, if any, for the help
   bool high_contrast = false;            // start in the high-contrast colours
 
   std::optional<std::string> option(std::string_view name) const;

@@ -8,7 +8,7 @@ namespace {
 
 std::unique_ptr<pc::Host> make_terminal_play(const HostArguments& arguments) {
   try {
-    return make_terminal_host(arguments.game_directory, arguments.high_contrast);
+    return make_terminal_host(arguments.game_directory, arguments.settings_file, arguments.high_contrast);
   } catch (const UnsuitableTerminal& e) {
     throw UsageError{e.what(), false};  // the player's setup: said plainly, no usage line
   }

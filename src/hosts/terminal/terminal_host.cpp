@@ -96,10 +96,11 @@ constexpr HostKey terminal_host_keys[] = {
     {"Ctrl+C", "konec hry"_k, "ends the game"},
     {"Ctrl+Z", "pozastaví hru"_k, "suspends the game"},
 };
+static_assert(help::fit_the_help(terminal_host_keys));
 
 class TerminalHost final : public pc::Host {
  public:
-  TerminalHost(std::filesystem::path game_directory, bool high_contrast);
+  TerminalHost(std::filesystem::path game_directory, std::optional<std::filesystem::path> settings_file, bool high_contrast);
   ~TerminalHost() override;
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
@@ -148,14 +149,17 @@ class TerminalHost final : public pc::Host {
   int cursor_visibility_ = -1;
   FrameTimes frame_times_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, terminal_host_keys, game_directory_};
+  help::HelpGate gate_;
   HeldKeys held_keys_{monotonic_ms};
   pc::Frame help_;  // what the terminal shows: frame_, with the help or the last texts over it while open
   std::vector<std::string> after_game_;  // lines for stderr once the terminal is the shell's again
 };
 
-TerminalHost::TerminalHost(std::filesystem::path game_directory, bool high_contrast)
-    : game_directory_(std::move(game_directory)) {
+TerminalHost::TerminalHost(std::filesystem::path game_directory, std::optional<std::filesystem::path> settings_file,
+                           bool high_contrast)
+    : game_directory_(std::move(game_directory)),
+      gate_([this](HostAction action) { return host_key(action); }, terminal_host_keys,
+            {game_directory_, std::move(settings_file)}) {
   gate_.set_high_contrast(high_contrast);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw UnsuitableTerminal("the terminal host needs a terminal on stdin and stdout (try --window or --replay)");
@@ -375,8 +379,9 @@ void TerminalHost::place_cursor(const pc::Frame& shown) {
 
 }  // namespace
 
-std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory, bool high_contrast) {
-  return std::make_unique<TerminalHost>(std::move(game_directory), high_contrast);
+std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory,
+                                             std::optional<std::filesystem::path> settings_file, bool high_contrast) {
+  return std::make_unique<TerminalHost>(std::move(game_directory), std::move(settings_file), high_contrast);
 }
 
 std::span<const HostKey> terminal_keys() { return terminal_host_keys; }

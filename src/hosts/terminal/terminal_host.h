@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -20,8 +21,11 @@ struct UnsuitableTerminal : std::runtime_error {
 
 // Takes over the terminal on stdin and stdout until finish. Throws UnsuitableTerminal when
 // either is not a terminal or the terminal cannot place the cursor, std::runtime_error when
-// curses cannot start on it. Saves go to `game_directory`, which the help screen names.
-std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory = {}, bool high_contrast = false);
+// curses cannot start on it. Saves go to `game_directory`, which the help screen names with
+// the settings file read, if any.
+std::unique_ptr<pc::Host> make_terminal_host(std::filesystem::path game_directory = {},
+                                             std::optional<std::filesystem::path> settings_file = {},
+                                             bool high_contrast = false);
 
 // The keys the terminal host keeps for itself.
 std::span<const HostKey> terminal_keys();

@@ -28,6 +28,7 @@ std::unique_ptr<pc::Host> make_window_play(const HostArguments& arguments) {
   options.fullscreen = arguments.option("--fullscreen").has_value();
   if (const auto scale = arguments.option("--scale")) options.scale = scale_of(*scale);
   options.game_directory = arguments.game_directory;
+  options.settings_file = arguments.settings_file;
   options.high_contrast = arguments.high_contrast;
   return make_window_host(options);
 }

@@ -16,6 +16,7 @@ constexpr HostKey window_host_keys[] = {
     {"Alt+Enter", "celá obrazovka nebo okno"_k, "full screen or window", int(HostAction::fullscreen)},
     pad_buttons_key,
 };
+static_assert(help::fit_the_help(window_host_keys));
 
 }  // namespace
 

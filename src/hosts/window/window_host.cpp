@@ -40,7 +40,9 @@ class WindowHost : public pc::Host {
  public:
   explicit WindowHost(const WindowOptions& options)
       : devices_(std::in_place, window::DisplayOptions{options.fullscreen, options.scale}),
-        game_directory_(options.game_directory) {
+        game_directory_(options.game_directory),
+        gate_([this](HostAction action) { return host_key(action); }, window_keys(),
+              {game_directory_, options.settings_file}) {
     gate_.set_high_contrast(options.high_contrast);
   }
 
@@ -276,7 +278,7 @@ class WindowHost : public pc::Host {
   };
   std::optional<Devices> devices_;
   std::filesystem::path game_directory_;
-  help::HelpGate gate_{[this](HostAction action) { return host_key(action); }, window_keys(), game_directory_};
+  help::HelpGate gate_;
   Clock::time_point started_ = Clock::now();
   pc::Frame frame_ = blank_frame();      // the game's
   pc::Frame on_screen_ = blank_frame();  // what the window shows: the game's, or the help over it

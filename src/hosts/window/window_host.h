@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "pc/host.h"
 
@@ -12,6 +13,7 @@ struct WindowOptions {
   bool fullscreen = false;
   int scale = 0;  // a whole multiple of the picture; 0: as large as the window allows
   std::filesystem::path game_directory;  // where the saves go, as the help screen says
+  std::optional<std::filesystem::path> settings_file = std::nullopt;  // the one read at start, as it says too
   bool high_contrast = false;
 };
 
